@@ -1,0 +1,242 @@
+// Number texts: StrToI, IToStr, StrToF, FToStr, and the arithmetic helpers
+// PointDist and RGBValue.
+#include "MyFunc/MyFunc.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "MyFunc/detail/NumberFormat.h"
+
+namespace MyFunc {
+namespace {
+
+int HexDigitValue(char16_t c) noexcept {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
+bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
+
+std::u16string Widen(const char* p, std::size_t n) {
+  return std::u16string(p, p + n);
+}
+
+// The significant digits and decimal exponent of a finite, non-zero
+// magnitude: value = 0.d1 d2 ... dn * 10^exp, with 1 <= n <= 15 and no
+// trailing zeros.
+struct Digits {
+  char d[20];
+  int n;
+  int exp;
+};
+
+// Reads the digits and exponent of a text that std::to_chars wrote in
+// scientific form ("d.ddde+xx" or "de-xx").
+void ParseScientific(const char* p, const char* end, Digits& out) noexcept {
+  out.n = 0;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p != '.') out.d[out.n++] = *p;
+  }
+  int e = 0;
+  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, e);
+  out.exp = e + 1;
+}
+
+void RoundedDigits(double magnitude, Digits& out) noexcept {
+  char buf[40];
+  // The shortest text that reads back as the same value. When it has at most
+  // 15 digits it is also the 15-digit rounding of the value: the value lies
+  // within half a unit in the last place of it, far closer than the 15-digit
+  // rounding boundaries.
+  // Subnormal values are too coarse for that and always take the long way.
+  auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  ParseScientific(buf, r.ptr, out);
+  if (out.n > 15 || magnitude < std::numeric_limits<double>::min()) {
+    // 18 significant digits rounded to nearest with ties to even, then
+    // rounded to 15 with ties away from zero.
+    r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
+    ParseScientific(buf, r.ptr, out);
+    bool up = out.d[15] >= '5';
+    out.n = 15;
+    if (up) {
+      int i = 14;
+      while (i >= 0 && out.d[i] == '9') out.d[i--] = '0';
+      if (i >= 0) {
+        ++out.d[i];
+      } else {
+        out.d[0] = '1';
+        out.n = 1;
+        ++out.exp;
+      }
+    }
+  }
+  while (out.n > 1 && out.d[out.n - 1] == '0') --out.n;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::size_t FormatInt(std::int32_t v, char* buf) noexcept {
+  auto r = std::to_chars(buf, buf + kNumberBufferSize, v);
+  return static_cast<std::size_t>(r.ptr - buf);
+}
+
+std::size_t FormatReal(double v, char* buf) noexcept {
+  char* p = buf;
+  if (std::isnan(v)) {
+    std::memcpy(p, "NAN", 3);
+    return 3;
+  }
+  if (std::signbit(v) && v != 0) *p++ = '-';
+  if (std::isinf(v)) {
+    std::memcpy(p, "INF", 3);
+    return static_cast<std::size_t>(p - buf) + 3;
+  }
+  if (v == 0) {
+    *p = '0';
+    return 1;
+  }
+  Digits g;
+  RoundedDigits(std::fabs(v), g);
+  if (g.exp >= -3 && g.exp <= 15) {
+    if (g.exp >= 1) {
+      for (int i = 0; i < g.exp; ++i) *p++ = i < g.n ? g.d[i] : '0';
+      if (g.n > g.exp) {
+        *p++ = '.';
+        for (int i = g.exp; i < g.n; ++i) *p++ = g.d[i];
+      }
+    } else {
+      *p++ = '0';
+      *p++ = '.';
+      for (int i = 0; i < -g.exp; ++i) *p++ = '0';
+      for (int i = 0; i < g.n; ++i) *p++ = g.d[i];
+    }
+  } else {
+    *p++ = g.d[0];
+    if (g.n > 1) {
+      *p++ = '.';
+      for (int i = 1; i < g.n; ++i) *p++ = g.d[i];
+    }
+    *p++ = 'E';
+    p = std::to_chars(p, buf + kNumberBufferSize, g.exp - 1).ptr;
+  }
+  return static_cast<std::size_t>(p - buf);
+}
+
+}  // namespace detail
+
+std::int32_t StrToI(std::u16string_view s) noexcept {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  while (i < n && s[i] == u' ') ++i;
+  bool negative = false;
+  if (i < n && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
+  if (i >= n) return 0;
+
+  bool hex = false;
+  if (s[i] == u'$' || s[i] == u'x' || s[i] == u'X') {
+    hex = true;
+    i += 1;
+  } else if (s[i] == u'0' && i + 1 < n && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i >= n) return 0;
+
+  std::uint32_t magnitude = 0;
+  if (hex) {
+    int significant = 0;
+    for (; i < n; ++i) {
+      int d = HexDigitValue(s[i]);
+      if (d < 0) return 0;
+      if (magnitude != 0 || d != 0) {
+        if (++significant > 8) return 0;
+      }
+      magnitude = magnitude * 16 + static_cast<std::uint32_t>(d);
+    }
+  } else {
+    std::uint64_t value = 0;
+    for (; i < n; ++i) {
+      if (!IsDigit(s[i])) return 0;
+      value = value * 10 + static_cast<std::uint64_t>(s[i] - u'0');
+      if (value > 2147483648u) return 0;
+    }
+    if (value == 2147483648u && !negative) return 0;
+    magnitude = static_cast<std::uint32_t>(value);
+  }
+  // The 32-bit pattern is taken as a signed value; negation wraps.
+  std::uint32_t pattern = negative ? 0u - magnitude : magnitude;
+  return static_cast<std::int32_t>(pattern);
+}
+
+std::u16string IToStr(std::int32_t v) {
+  char buf[detail::kNumberBufferSize];
+  return Widen(buf, detail::FormatInt(v, buf));
+}
+
+double StrToF(std::u16string_view s) noexcept {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  while (i < n && s[i] == u' ') ++i;
+  bool negative = false;
+  if (i < n && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
+  if (i >= n) return 0;
+
+  // Check the syntax and note where the parts lie.
+  const std::size_t start = i;
+  std::size_t mantissaDigits = 0;
+  while (i < n && IsDigit(s[i])) ++i, ++mantissaDigits;
+  if (i < n && s[i] == u'.') {
+    ++i;
+    while (i < n && IsDigit(s[i])) ++i, ++mantissaDigits;
+  }
+  if (i < n && (s[i] == u'E' || s[i] == u'e')) {
+    ++i;
+    if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
+    std::size_t exponentDigits = 0;
+    while (i < n && IsDigit(s[i])) ++i, ++exponentDigits;
+    if (exponentDigits == 0) return 0;
+  }
+  if (i != n || mantissaDigits == 0) return 0;
+
+  // The text is pure ASCII now; std::from_chars rounds it correctly.
+  const std::size_t len = n - start;
+  char small[64];
+  std::string large;
+  char* text = small;
+  if (len > sizeof small) {
+    large.resize(len);
+    text = large.data();
+  }
+  for (std::size_t k = 0; k < len; ++k) text[k] = static_cast<char>(s[start + k]);
+  double value = 0;
+  auto r = std::from_chars(text, text + len, value);
+  if (r.ec != std::errc() || r.ptr != text + len) return 0;
+  return negative ? -value : value;
+}
+
+std::u16string FToStr(double v) {
+  char buf[detail::kNumberBufferSize];
+  return Widen(buf, detail::FormatReal(v, buf));
+}
+
+double PointDist(double x1, double y1, double x2, double y2) noexcept {
+  long double dx = static_cast<long double>(x2) - x1;
+  long double dy = static_cast<long double>(y2) - y1;
+  return static_cast<double>(std::sqrt(dx * dx + dy * dy));
+}
+
+std::int32_t RGBValue(std::int32_t r, std::int32_t g, std::int32_t b) noexcept {
+  std::int64_t sum = static_cast<std::int64_t>(r) + static_cast<std::int64_t>(g) * 256 +
+                     static_cast<std::int64_t>(b) * 65536;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum));
+}
+
+}  // namespace MyFunc

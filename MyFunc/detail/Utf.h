@@ -1,0 +1,37 @@
+// UTF-8 <-> UTF-16 conversion shared by the library, its tools and the
+// front end. Ill-formed input never fails: each maximal ill-formed UTF-8
+// subsequence becomes U+FFFD, and so does a lone surrogate written as UTF-8.
+#ifndef MYFUNC_DETAIL_UTF_H
+#define MYFUNC_DETAIL_UTF_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace MyFunc::detail {
+
+// Decodes n bytes of UTF-8 into out, which must have room for n units;
+// returns the number of units written (never more than n).
+std::size_t DecodeUtf8(const char* p, std::size_t n, char16_t* out) noexcept;
+
+// Appends the UTF-16 text of the UTF-8 bytes to out.
+void AppendUtf8AsUtf16(std::string_view bytes, std::u16string& out);
+
+// Appends the UTF-8 bytes of the UTF-16 text to out.
+void AppendUtf16AsUtf8(std::u16string_view text, std::string& out);
+
+inline std::u16string Utf8ToUtf16(std::string_view bytes) {
+  std::u16string out;
+  AppendUtf8AsUtf16(bytes, out);
+  return out;
+}
+
+inline std::string Utf16ToUtf8(std::u16string_view text) {
+  std::string out;
+  AppendUtf16AsUtf8(text, out);
+  return out;
+}
+
+}  // namespace MyFunc::detail
+
+#endif  // MYFUNC_DETAIL_UTF_H

@@ -1,0 +1,105 @@
+// The ANSI code page on POSIX systems: the host's Windows-31J (code page 932)
+// through iconv, unless the build names another ASCII-compatible charset.
+#include <cerrno>
+#include <iconv.h>
+
+#include "MyFunc/platform/Platform.h"
+
+#ifndef MYFUNC_ANSI_CHARSET
+#define MYFUNC_ANSI_CHARSET "WINDOWS-31J"
+#endif
+
+namespace MyFunc::platform {
+namespace {
+
+// One conversion descriptor per direction and thread, opened on first use.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (ok()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts in and appends to out; on a sequence it cannot convert it
+  // appends `replacement` and skips `skip` input bytes (one character).
+  template <class Out>
+  void Run(const char* in, std::size_t inLeft, Out& out, std::size_t unit,
+           const char* replacement, std::size_t replacementSize,
+           std::size_t (*skip)(const char*, std::size_t)) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in);
+    while (inLeft > 0) {
+      std::size_t old = out.size();
+      out.resize(old + inLeft + 16);
+      char* dst = reinterpret_cast<char*>(&out[old]);
+      std::size_t dstLeft = (out.size() - old) * unit;
+      std::size_t r = iconv(cd_, &src, &inLeft, &dst, &dstLeft);
+      int error = r == static_cast<std::size_t>(-1) ? errno : 0;
+      out.resize(out.size() - dstLeft / unit);
+      if (error == EILSEQ || error == EINVAL) {
+        std::size_t n = skip(src, inLeft);
+        src += n;
+        inLeft -= n;
+        out.append(reinterpret_cast<const typename Out::value_type*>(replacement),
+                   replacementSize);
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+      } else if (error != 0 && error != E2BIG) {
+        return;
+      }
+    }
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+std::size_t SkipOneByte(const char*, std::size_t) { return 1; }
+
+// One UTF-16LE code unit, or a whole surrogate pair.
+std::size_t SkipOneCharacter(const char* p, std::size_t left) {
+  if (left >= 4) {
+    auto unit = [p](int k) {
+      return static_cast<unsigned>(static_cast<unsigned char>(p[k])) |
+             static_cast<unsigned>(static_cast<unsigned char>(p[k + 1])) << 8;
+    };
+    if (unit(0) >= 0xD800 && unit(0) <= 0xDBFF && unit(2) >= 0xDC00 && unit(2) <= 0xDFFF) return 4;
+  }
+  return left >= 2 ? 2 : left;
+}
+
+// UTF-16 in the byte order of this machine, as char16_t holds it.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+constexpr const char* kUtf16 = "UTF-16BE";
+#else
+constexpr const char* kUtf16 = "UTF-16LE";
+#endif
+
+}  // namespace
+
+void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
+  thread_local Converter decoder(kUtf16, MYFUNC_ANSI_CHARSET);
+  if (!decoder.ok()) {
+    // Without a converter only ASCII can be read.
+    for (char c : bytes) out.push_back(static_cast<unsigned char>(c) < 0x80 ? c : u'\uFFFD');
+    return;
+  }
+  static const char16_t kReplacement = 0xFFFD;
+  decoder.Run(bytes.data(), bytes.size(), out, sizeof(char16_t),
+              reinterpret_cast<const char*>(&kReplacement), 1, SkipOneByte);
+}
+
+void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
+  thread_local Converter encoder(MYFUNC_ANSI_CHARSET, kUtf16);
+  if (!encoder.ok()) {
+    for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return;
+  }
+  encoder.Run(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t), out, 1,
+              "?", 1, SkipOneCharacter);
+}
+
+}  // namespace MyFunc::platform

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing need. Packages
+# already present are not touched; apt-get runs only when something is missing.
+set -euo pipefail
+
+packages=(
+  cmake make g++ git pkg-config
+  googletest libgtest-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
+)
+if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 locales)
+fi
+if [ "${RIREVADE_WITH_DESKTOP:-1}" = 1 ]; then
+  packages+=(xvfb xauth x11-utils fonts-noto-cjk imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,111 @@
+// File tests, the Escape probe, and UTF-8 conversion of the platform layer.
+#include "MyFunc/MyFunc.h"
+#include "MyFunc/detail/Utf.h"
+#include "MyFunc/platform/Platform.h"
+#include "TestSupport.h"
+
+using namespace MyFunc;
+using testsupport::ScratchDir;
+
+TEST(Files, FileFoundAndFileDelete) {
+  ScratchDir dir;
+  // A Japanese file name in a Japanese folder.
+  std::filesystem::create_directories(dir.path() / u"図面");
+  std::u16string file = (dir.path() / u"図面" / u"取り込み.txt").u16string();
+  EXPECT_FALSE(FileFound(file));
+  EXPECT_FALSE(FileDelete(file));
+  testsupport::WriteBytes(file, "x");
+  EXPECT_TRUE(FileFound(file));
+  EXPECT_TRUE(FileDelete(file));
+  EXPECT_FALSE(FileFound(file));
+
+  std::u16string folder = (dir.path() / u"図面").u16string();
+  EXPECT_FALSE(FileFound(folder));
+  EXPECT_FALSE(FileDelete(folder));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / u"図面"));
+  EXPECT_FALSE(FileFound(u""));
+  EXPECT_FALSE(FileDelete(u""));
+}
+
+TEST(Files, WriteFileReplacingLeavesNoTemporaryFile) {
+  ScratchDir dir;
+  std::u16string file = dir.File(u"out.txt");
+  testsupport::WriteBytes(file, "old");
+  ASSERT_TRUE(platform::WriteFileReplacing(file, "new"));
+  EXPECT_EQ(testsupport::ReadBytes(file), "new");
+
+  platform::SetWriteLimitForTesting(2);
+  EXPECT_FALSE(platform::WriteFileReplacing(file, "longer"));
+  platform::SetWriteLimitForTesting(-1);
+  EXPECT_EQ(testsupport::ReadBytes(file), "new");
+  EXPECT_FALSE(platform::WriteFileReplacing(dir.File(u"missing/out.txt"), "x"));
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(Files, ReadWholeFile) {
+  ScratchDir dir;
+  std::string bytes = "keep";
+  EXPECT_FALSE(platform::ReadWholeFile(dir.File(u"none"), bytes));
+  EXPECT_FALSE(platform::ReadWholeFile(dir.path().u16string(), bytes));
+  EXPECT_EQ(bytes, "keep");
+  testsupport::WriteBytes(dir.File(u"f"), std::string("a\0b", 3));
+  ASSERT_TRUE(platform::ReadWholeFile(dir.File(u"f"), bytes));
+  EXPECT_EQ(bytes, std::string("a\0b", 3));
+}
+
+namespace {
+bool AlwaysDown() { return true; }
+bool NeverDown() { return false; }
+}  // namespace
+
+TEST(Keyboard, EscapeProbeReplacesThePlatform) {
+  EscapeProbe before = SetEscapeProbe(AlwaysDown);
+  EXPECT_TRUE(EscPressed());
+  EXPECT_EQ(SetEscapeProbe(NeverDown), &AlwaysDown);
+  EXPECT_FALSE(EscPressed());
+  EXPECT_EQ(SetEscapeProbe(before), &NeverDown);
+}
+
+TEST(Utf, IllFormedUtf8BecomesReplacementCharacters) {
+  using detail::Utf8ToUtf16;
+  EXPECT_EQ(Utf8ToUtf16("a\xE3\x81\x82z"), u"a\u3042z");
+  EXPECT_EQ(Utf8ToUtf16("\xF0\x9F\x98\x80"), u"\U0001F600");
+  EXPECT_EQ(Utf8ToUtf16("\xFF"), u"\uFFFD");
+  EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");          // overlong
+  EXPECT_EQ(Utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // encoded surrogate
+  EXPECT_EQ(Utf8ToUtf16("\xE3\x81"), u"\uFFFD");                  // cut short at the end
+  EXPECT_EQ(Utf8ToUtf16("\xE3\x81\n"), u"\uFFFD\n");              // cut short by a line end
+  EXPECT_EQ(Utf8ToUtf16("\xF4\x90\x80\x80"), u"\uFFFD\uFFFD\uFFFD\uFFFD");  // above U+10FFFF
+  EXPECT_EQ(Utf8ToUtf16("\x80"), u"\uFFFD");
+}
+
+TEST(Utf, Utf16ToUtf8WritesLoneSurrogatesAsReplacement) {
+  EXPECT_EQ(detail::Utf16ToUtf8(u"a\u3042\U0001F600"), "a\xE3\x81\x82\xF0\x9F\x98\x80");
+  std::u16string lone = u"x";
+  lone.push_back(0xD800);
+  EXPECT_EQ(detail::Utf16ToUtf8(lone), "x\xEF\xBF\xBD");
+}
+
+TEST(AnsiCodePage, RoundTripsJapanese) {
+  std::u16string text = u"hq 日本語ｱｲｳ\\~";
+  std::string bytes;
+  platform::AppendUtf16AsAnsi(text, bytes);
+  EXPECT_EQ(bytes, "hq \x93\xFA\x96\x7B\x8C\xEA\xB1\xB2\xB3\\~");
+  std::u16string back;
+  platform::AppendAnsiAsUtf16(bytes, back);
+  EXPECT_EQ(back, text);
+}
+
+TEST(AnsiCodePage, UnknownCharactersAndBytes) {
+  std::string bytes;
+  platform::AppendUtf16AsAnsi(u"a\u00E9b", bytes);  // é is not in code page 932
+  EXPECT_EQ(bytes, "a?b");
+  std::u16string text;
+  platform::AppendAnsiAsUtf16("a\x81\nb", text);  // a lead byte without its trail byte
+  EXPECT_EQ(text, u"a\uFFFD\nb");
+}
