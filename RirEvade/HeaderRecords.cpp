@@ -1,0 +1,101 @@
+// Header records: the drawing's settings, the names of layer groups and
+// layers, and the indicated points.
+#include <algorithm>
+
+#include "MyFunc/MyFunc.h"
+#include "RirEvade/detail/TempLineParser.h"
+
+namespace RirEvade {
+
+void TempLineParser::DrawingFile() { g_.ZumenFile.assign(Item(0).substr(5)); }
+
+void TempLineParser::AxisAngle() { g_.Jikukaku = F(1); }
+
+void TempLineParser::LayerGroupScales() {
+  for (std::size_t k = 0; k < g_.LGrpScale.size(); ++k) g_.LGrpScale[k] = F(k + 1);
+}
+
+void TempLineParser::DrawingSize() {
+  g_.ZumenXsize = F(1);
+  g_.ZumenYsize = F(2);
+}
+
+void TempLineParser::TextKindSizes(double TMojisyu::*field) {
+  for (std::size_t k = 1; k <= 10; ++k) g_.Mojisyu[k].*field = F(k);
+}
+
+void TempLineParser::TextKindColours() {
+  for (std::size_t k = 1; k <= 10; ++k) g_.Mojisyu[k].col = I(k);
+}
+
+void TempLineParser::DrawingScale() { g_.Zusun = true; }
+
+void TempLineParser::SelectedArea() {
+  g_.AreaX1 = F(1);
+  g_.AreaY1 = F(2);
+  g_.AreaX2 = F(3);
+  g_.AreaY2 = F(4);
+}
+
+// One value per entry from the first; values past the table's end are dropped.
+void TempLineParser::ColourTable() {
+  const std::size_t last = std::min(n() - 1, g_.RGB.size() - 1);
+  for (std::size_t k = 1; k <= last; ++k) g_.RGB[k] = I(k);
+}
+
+namespace {
+
+// The name that follows the three letters of the key, with the further items
+// joined to it by single blanks.
+std::u16string JoinedName(const detail::LineItems& items) {
+  std::u16string name(items[0].substr(3));
+  for (std::size_t k = 1; k < items.count(); ++k) name.append(1, u' ').append(items[k]);
+  return name;
+}
+
+}  // namespace
+
+void TempLineParser::LayerGroupName() {
+  std::u16string name = JoinedName(items_);
+  const std::int32_t lg = g_.w_LGrp;
+  // A layer group outside the tables (left by a building or output operation)
+  // names nothing.
+  if (detail::InLayerRange(lg) && static_cast<std::size_t>(lg) < g_.LGrpName.size()) {
+    g_.LGrpName[static_cast<std::size_t>(lg)] = std::move(name);
+  }
+}
+
+void TempLineParser::LayerName() {
+  std::u16string name = JoinedName(items_);
+  const std::int32_t lg = g_.w_LGrp;
+  const std::int32_t ly = g_.w_Lay;
+  if (!detail::InLayerRange(lg) || !detail::InLayerRange(ly)) return;
+  const auto entry = static_cast<std::size_t>(lg * 16 + ly);
+  if (entry < g_.LayName.size()) g_.LayName[entry] = std::move(name);
+}
+
+// "hp" with the point number and an optional marker ("-", "ln", "ci", "ch";
+// when several occur the last of these decides), then x and y.
+void TempLineParser::IndicatedPoint() {
+  const std::u16string_view first = Item(0);
+  std::u16string_view number = first.substr(2);
+  std::int32_t marker = 0;
+  static constexpr std::u16string_view kMarkers[] = {u"-", u"ln", u"ci", u"ch"};
+  for (std::int32_t code = 1; code <= 4; ++code) {
+    const std::size_t p = first.find(kMarkers[code - 1]);
+    if (p != std::u16string_view::npos) {
+      number = first.substr(2, p >= 2 ? p - 2 : 0);
+      marker = code;
+    }
+  }
+  const std::int32_t no = MyFunc::StrToI(number);
+  if (no < 1 || no > 99 || static_cast<std::size_t>(no) >= g_.IPoints.size()) return;
+  TJwwIndPoint& point = g_.IPoints[static_cast<std::size_t>(no)];
+  point.flg = true;
+  point.x = F(1);
+  point.y = F(2);
+  point.sta = marker;
+  ++g_.IPointN;
+}
+
+}  // namespace RirEvade
