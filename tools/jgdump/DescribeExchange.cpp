@@ -1,0 +1,354 @@
+// The content of jgdump's report, independent of its form.
+#include "DescribeExchange.h"
+
+#include <vector>
+
+namespace jgdump {
+namespace {
+
+using namespace RirEvade;
+
+void Attributes(ReportWriter& w, const TJwwEntAttr& a) {
+  w.BeginRecord("att");
+  w.Int("IPNo", a.IPNo);
+  w.Int("LGrp", a.LGrp);
+  w.Int("Lay", a.Lay);
+  w.Int("Col", a.Col);
+  w.Int("Ltp", a.Ltp);
+  w.Int("Wid", a.Wid);
+  w.Int("Attr", a.Attr);
+  w.EndRecord();
+}
+
+// The entry of the entity index: kind code and position in the kind's array.
+void IndexEntry(ReportWriter& w, const TJwwEntNo& at) {
+  w.BeginRecord("at");
+  w.Int("yn", at.yn);
+  w.Int("no", at.no);
+  w.EndRecord();
+}
+
+void LineFields(ReportWriter& w, const TJwwEntLine& e) {
+  w.Int("CrvNo", e.CrvNo);
+  w.Real("x1", e.x1);
+  w.Real("y1", e.y1);
+  w.Real("x2", e.x2);
+  w.Real("y2", e.y2);
+}
+
+void TextFields(ReportWriter& w, const TJwwEntText& e) {
+  w.Int("no", e.no);
+  w.Int("cc", e.cc);
+  w.Int("cn", e.cn);
+  w.Real("mw", e.mw);
+  w.Real("mh", e.mh);
+  w.Real("md", e.md);
+  w.Real("x1", e.x1);
+  w.Real("y1", e.y1);
+  w.Real("x2", e.x2);
+  w.Real("y2", e.y2);
+  w.Text("fo", e.fo);
+  w.Text("st", e.st);
+}
+
+void CircularSolidFields(ReportWriter& w, std::int32_t color, double cx, double cy, double cr,
+                         double he, double ka, double sa, double da) {
+  w.Int("Color", color);
+  w.Real("cx", cx);
+  w.Real("cy", cy);
+  w.Real("cr", cr);
+  w.Real("he", he);
+  w.Real("ka", ka);
+  w.Real("sa", sa);
+  w.Real("da", da);
+}
+
+// The entry at position no of an array of count entries, or null when the
+// index names none.
+template <class T>
+const T* Entry(const std::vector<T>& array, std::int32_t count, std::int32_t no) {
+  if (no < 0 || no >= count || static_cast<std::size_t>(no) >= array.size()) return nullptr;
+  return &array[static_cast<std::size_t>(no)];
+}
+
+constexpr const char16_t* kKindNames[] = {
+    u"",       u"line",   u"circle", u"arc",     u"text",    u"point",   u"mark",    u"dimension",
+    u"block",  u"solid2", u"solid3", u"solid4",  u"solidSC", u"solidSE", u"solidSO", u"solidSG"};
+
+// One entity of the index; false when the index entry names none.
+bool Entity(ReportWriter& w, const TJGdata& g, std::int32_t index, const TJwwEntNo& at) {
+  const std::int32_t no = at.no;
+  auto begin = [&](const TJwwEntAttr& att) {
+    w.BeginRecord("entity");
+    w.Int("index", index);
+    w.Text("kind", kKindNames[at.yn]);
+    IndexEntry(w, at);
+    Attributes(w, att);
+  };
+  switch (at.yn) {
+    case 1:
+      if (auto* e = Entry(g.EntLine, g.EntLineN, no)) {
+        begin(e->att);
+        LineFields(w, *e);
+        break;
+      }
+      return false;
+    case 2:
+      if (auto* e = Entry(g.EntCirc, g.EntCircN, no)) {
+        begin(e->att);
+        w.Real("cx", e->cx);
+        w.Real("cy", e->cy);
+        w.Real("cr", e->cr);
+        break;
+      }
+      return false;
+    case 3:
+      if (auto* e = Entry(g.EntArc, g.EntArcN, no)) {
+        begin(e->att);
+        w.Real("cx", e->cx);
+        w.Real("cy", e->cy);
+        w.Real("cr", e->cr);
+        w.Real("sa", e->sa);
+        w.Real("ea", e->ea);
+        w.Real("he", e->he);
+        w.Real("ka", e->ka);
+        break;
+      }
+      return false;
+    case 4:
+      if (auto* e = Entry(g.EntText, g.EntTextN, no)) {
+        begin(e->att);
+        TextFields(w, *e);
+        break;
+      }
+      return false;
+    case 5:
+      if (auto* e = Entry(g.EntPnt, g.EntPntN, no)) {
+        begin(e->att);
+        w.Real("px", e->px);
+        w.Real("py", e->py);
+        break;
+      }
+      return false;
+    case 6:
+      if (auto* e = Entry(g.EntMark, g.EntMarkN, no)) {
+        begin(e->att);
+        w.Real("px", e->px);
+        w.Real("py", e->py);
+        w.Real("bai", e->bai);
+        w.Real("ang", e->ang);
+        w.Int("cod", e->cod);
+        break;
+      }
+      return false;
+    case 7:
+      if (auto* e = Entry(g.EntDim, g.EntDimN, no)) {
+        begin(e->att);
+        w.BeginRecord("lin");
+        Attributes(w, e->lin.att);
+        LineFields(w, e->lin);
+        w.EndRecord();
+        w.BeginRecord("txt");
+        Attributes(w, e->txt.att);
+        TextFields(w, e->txt);
+        w.EndRecord();
+        break;
+      }
+      return false;
+    case 8:
+      if (auto* e = Entry(g.EntBlk, g.EntBlkN, no)) {
+        begin(e->att);
+        w.Real("px", e->px);
+        w.Real("py", e->py);
+        w.Text("nam", e->nam);
+        break;
+      }
+      return false;
+    case 9:
+      if (auto* e = Entry(g.EntSld2, g.EntSld2N, no)) {
+        begin(e->att);
+        w.Int("Color", e->Color);
+        w.Reals("corners", {e->x1, e->y1, e->x2, e->y2});
+        break;
+      }
+      return false;
+    case 10:
+      if (auto* e = Entry(g.EntSld3, g.EntSld3N, no)) {
+        begin(e->att);
+        w.Int("Color", e->Color);
+        w.Reals("corners", {e->x1, e->y1, e->x2, e->y2, e->x3, e->y3});
+        break;
+      }
+      return false;
+    case 11:
+      if (auto* e = Entry(g.EntSld4, g.EntSld4N, no)) {
+        begin(e->att);
+        w.Int("Color", e->Color);
+        w.Reals("corners", {e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4});
+        break;
+      }
+      return false;
+    case 12:
+    case 13:
+      if (auto* e = at.yn == 12 ? Entry(g.EntSldC, g.EntSldCN, no) : Entry(g.EntSldE, g.EntSldEN, no)) {
+        begin(e->att);
+        CircularSolidFields(w, e->Color, e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da);
+        w.Int("fl", e->fl);
+        break;
+      }
+      return false;
+    case 14:
+    case 15:
+      if (auto* e = at.yn == 14 ? Entry(g.EntSldO, g.EntSldON, no) : Entry(g.EntSldG, g.EntSldGN, no)) {
+        begin(e->att);
+        CircularSolidFields(w, e->Color, e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da);
+        w.Real("ri", e->ri);
+        break;
+      }
+      return false;
+    default:
+      return false;
+  }
+  w.EndRecord();
+  return true;
+}
+
+void Header(ReportWriter& w, const TJGdata& g) {
+  w.BeginGroup("header");
+  w.Real("Jikukaku", g.Jikukaku);
+  w.Reals("LGrpScale", std::vector<double>(g.LGrpScale.begin(), g.LGrpScale.end()));
+  w.Real("ZumenXsize", g.ZumenXsize);
+  w.Real("ZumenYsize", g.ZumenYsize);
+  w.Bool("Zusun", g.Zusun);
+  w.Reals("Area", {g.AreaX1, g.AreaY1, g.AreaX2, g.AreaY2});
+  w.BeginList("Mojisyu");
+  for (std::size_t k = 1; k < g.Mojisyu.size(); ++k) {
+    w.BeginRecord("kind");
+    w.Int("kind", static_cast<std::int64_t>(k));
+    w.Real("w", g.Mojisyu[k].w);
+    w.Real("h", g.Mojisyu[k].h);
+    w.Real("d", g.Mojisyu[k].d);
+    w.Int("col", g.Mojisyu[k].col);
+    w.EndRecord();
+  }
+  w.EndList();
+  // The colour table up to its last entry that is set.
+  std::size_t last = g.RGB.size() - 1;
+  while (last > 0 && g.RGB[last] == 0) --last;
+  w.Ints("RGB", std::vector<std::int32_t>(g.RGB.begin() + 1, g.RGB.begin() + 1 + last));
+  w.EndGroup();
+}
+
+void CurrentAttributes(ReportWriter& w, const TJGdata& g) {
+  w.BeginGroup("current");
+  w.Int("CurLGrp", g.CurLGrp);
+  w.Int("CurLay", g.CurLay);
+  w.Int("CurCol", g.CurCol);
+  w.Int("CurLtp", g.CurLtp);
+  w.Int("CurWid", g.CurWid);
+  w.Bool("WidF", g.WidF);
+  w.Int("CurMjs", g.CurMjs);
+  w.Real("CurMjsW", g.CurMjsW);
+  w.Real("CurMjsH", g.CurMjsH);
+  w.Real("CurMjsD", g.CurMjsD);
+  w.Int("CurMjsC", g.CurMjsC);
+  w.Text("CurFont", g.CurFont);
+  w.EndGroup();
+}
+
+// Layer groups and layers that carry a state or a name.
+void Layers(ReportWriter& w, const TJGdata& g) {
+  w.BeginList("layerGroups");
+  for (std::size_t k = 0; k < 16; ++k) {
+    const std::int32_t stat = k < g.LGrpStat.size() ? g.LGrpStat[k] : 0;
+    const std::u16string name = k < g.LGrpName.size() ? g.LGrpName[k] : std::u16string();
+    if (stat == 0 && name.empty()) continue;
+    w.BeginRecord("group");
+    w.Int("LGrp", static_cast<std::int64_t>(k));
+    w.Int("stat", stat);
+    w.Text("name", name);
+    w.EndRecord();
+  }
+  w.EndList();
+  w.BeginList("layers");
+  for (std::size_t k = 0; k < 256; ++k) {
+    const std::int32_t stat = k < g.LayStat.size() ? g.LayStat[k] : 0;
+    const std::u16string name = k < g.LayName.size() ? g.LayName[k] : std::u16string();
+    if (stat == 0 && name.empty()) continue;
+    w.BeginRecord("layer");
+    w.Int("LGrp", static_cast<std::int64_t>(k / 16));
+    w.Int("Lay", static_cast<std::int64_t>(k % 16));
+    w.Int("stat", stat);
+    w.Text("name", name);
+    w.EndRecord();
+  }
+  w.EndList();
+}
+
+void IndicatedPoints(ReportWriter& w, const TJGdata& g) {
+  static constexpr const char16_t* kMarkers[] = {u"", u"-", u"ln", u"ci", u"ch"};
+  w.Int("IPointN", g.IPointN);
+  w.BeginList("IPoints");
+  for (std::size_t k = 1; k < g.IPoints.size(); ++k) {
+    const TJwwIndPoint& p = g.IPoints[k];
+    if (!p.flg) continue;
+    w.BeginRecord("point");
+    w.Int("no", static_cast<std::int64_t>(k));
+    w.Real("x", p.x);
+    w.Real("y", p.y);
+    w.Int("sta", p.sta);
+    w.Text("marker", p.sta >= 0 && p.sta <= 4 ? kMarkers[p.sta] : u"?");
+    w.EndRecord();
+  }
+  w.EndList();
+}
+
+void Entities(ReportWriter& w, const TJGdata& g) {
+  w.Int("EntN", g.EntN);
+  w.BeginRecord("counts");
+  w.Int("line", g.EntLineN);
+  w.Int("circle", g.EntCircN);
+  w.Int("arc", g.EntArcN);
+  w.Int("text", g.EntTextN);
+  w.Int("point", g.EntPntN);
+  w.Int("mark", g.EntMarkN);
+  w.Int("dimension", g.EntDimN);
+  w.Int("block", g.EntBlkN);
+  w.Int("solid2", g.EntSld2N);
+  w.Int("solid3", g.EntSld3N);
+  w.Int("solid4", g.EntSld4N);
+  w.Int("solidSC", g.EntSldCN);
+  w.Int("solidSE", g.EntSldEN);
+  w.Int("solidSO", g.EntSldON);
+  w.Int("solidSG", g.EntSldGN);
+  w.EndRecord();
+  w.BeginList("entities");
+  for (std::int32_t k = 0; k < g.EntN && static_cast<std::size_t>(k) < g.EntNo.size(); ++k) {
+    if (!Entity(w, g, k, g.EntNo[static_cast<std::size_t>(k)])) {
+      w.BeginRecord("entity");
+      w.Int("index", k);
+      w.Text("kind", u"invalid");
+      IndexEntry(w, g.EntNo[static_cast<std::size_t>(k)]);
+      w.EndRecord();
+    }
+  }
+  w.EndList();
+}
+
+}  // namespace
+
+void DescribeExchange(const TJGdata& g, std::u16string_view path, ReportWriter& w) {
+  w.BeginGroup("");
+  w.Text("file", path);
+  w.Text("writtenBackAs", g.MojiCode ? u"UTF-8" : u"ANSI code page");
+  w.Bool("MojiCode", g.MojiCode);
+  w.Text("ZumenFile", g.ZumenFile);
+  Header(w, g);
+  CurrentAttributes(w, g);
+  Layers(w, g);
+  IndicatedPoints(w, g);
+  Entities(w, g);
+  w.EndGroup();
+}
+
+}  // namespace jgdump

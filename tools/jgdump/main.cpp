@@ -1,0 +1,86 @@
+// jgdump: shows what the exchange library reads from an exchange file.
+//
+//   jgdump [--json] [FILE]
+//
+// FILE defaults to JWC_TEMP.TXT in the current folder. The report is UTF-8
+// text, or JSON with --json. A file that is missing or cannot be read is
+// reported on standard error with exit status 1.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DescribeExchange.h"
+#include "MyFunc/MyFunc.h"
+#include "MyFunc/detail/Utf.h"
+#include "RirEvade/RirEvade.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: jgdump [--json] [FILE]\n"
+    "Shows what the exchange library reads from FILE (default: JWC_TEMP.TXT in the\n"
+    "current folder): header values, attributes, layers, indicated points and entities.\n"
+    "  --json   write JSON instead of readable text\n";
+
+int Run(const std::vector<std::u16string>& args) {
+  bool json = false;
+  std::u16string path = u"JWC_TEMP.TXT";
+  bool havePath = false;
+  for (const auto& arg : args) {
+    if (arg == u"--json") {
+      json = true;
+    } else if (arg == u"-h" || arg == u"--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (!arg.empty() && arg[0] == u'-' && arg != u"-") {
+      std::fprintf(stderr, "jgdump: unknown option %s\n%s",
+                   MyFunc::detail::Utf16ToUtf8(arg).c_str(), kUsage);
+      return 2;
+    } else if (havePath) {
+      std::fprintf(stderr, "jgdump: more than one file given\n%s", kUsage);
+      return 2;
+    } else {
+      path = arg;
+      havePath = true;
+    }
+  }
+
+  const std::string shown = MyFunc::detail::Utf16ToUtf8(path);
+  if (!MyFunc::FileFound(path)) {
+    std::fprintf(stderr, "jgdump: %s: not found, or not a file\n", shown.c_str());
+    return 1;
+  }
+  auto g = std::make_unique<RirEvade::TJGdata>();
+  if (!g->OpenTempFile(path)) {
+    std::fprintf(stderr, "jgdump: %s: cannot be read\n", shown.c_str());
+    return 1;
+  }
+  auto writer = json ? jgdump::MakeJsonWriter(stdout) : jgdump::MakeTextWriter(stdout);
+  jgdump::DescribeExchange(*g, path, *writer);
+  if (!writer->Finish()) {
+    std::fprintf(stderr, "jgdump: writing the report failed\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands over the arguments in UTF-16 only through the wide entry point.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::u16string> args;
+  for (int k = 1; k < argc; ++k) {
+    std::wstring_view arg(argv[k]);
+    args.emplace_back(arg.begin(), arg.end());
+  }
+  return Run(args);
+}
+#else
+int main(int argc, char** argv) {
+  std::vector<std::u16string> args;
+  for (int k = 1; k < argc; ++k) args.push_back(MyFunc::detail::Utf8ToUtf16(argv[k]));
+  return Run(args);
+}
+#endif
