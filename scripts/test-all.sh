@@ -16,3 +16,11 @@ step "sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+step "fuzzing the exchange-file reader for 60 seconds"
+cmake --preset fuzz
+cmake --build --preset fuzz
+# New inputs go to a working folder; fuzz/corpus holds the seeds.
+mkdir -p build/fuzz/corpus-work
+./build/fuzz/fuzz/tempfile_fuzzer -max_total_time=60 -rss_limit_mb=2048 \
+  build/fuzz/corpus-work fuzz/corpus
