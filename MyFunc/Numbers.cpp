@@ -189,15 +189,28 @@ double StrToF(std::u16string_view s) noexcept {
   if (i < n && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
   if (i >= n) return 0;
 
-  // Check the syntax and note where the parts lie.
+  // Check the syntax and note where the parts lie; gather the digits of a
+  // short mantissa on the way.
   const std::size_t start = i;
   std::size_t mantissaDigits = 0;
-  while (i < n && IsDigit(s[i])) ++i, ++mantissaDigits;
+  std::size_t fractionDigits = 0;
+  std::uint64_t mantissa = 0;
+  while (i < n && IsDigit(s[i])) {
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - u'0');
+    ++i, ++mantissaDigits;
+    if (mantissaDigits > 19) mantissa = 0;  // no longer used below
+  }
   if (i < n && s[i] == u'.') {
     ++i;
-    while (i < n && IsDigit(s[i])) ++i, ++mantissaDigits;
+    while (i < n && IsDigit(s[i])) {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - u'0');
+      ++i, ++mantissaDigits, ++fractionDigits;
+      if (mantissaDigits > 19) mantissa = 0;
+    }
   }
+  bool exponent = false;
   if (i < n && (s[i] == u'E' || s[i] == u'e')) {
+    exponent = true;
     ++i;
     if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
     std::size_t exponentDigits = 0;
@@ -205,6 +218,18 @@ double StrToF(std::u16string_view s) noexcept {
     if (exponentDigits == 0) return 0;
   }
   if (i != n || mantissaDigits == 0) return 0;
+
+  // The common short form without exponent: when the digits form an integer
+  // below 2^53 and at most 22 of them follow the point, the integer and the
+  // power of ten are exact 64-bit reals and one division rounds correctly.
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (!exponent && mantissaDigits <= 19 && mantissa <= (std::uint64_t{1} << 53) &&
+      fractionDigits <= 22) {
+    const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    return negative ? -value : value;
+  }
 
   // The text is pure ASCII now; std::from_chars rounds it correctly.
   const std::size_t len = n - start;

@@ -68,7 +68,9 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     return false;
   }
   std::string data;
-  data.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+  // One byte more than the file holds, so that the read that finds the end
+  // needs no larger buffer (growing it would copy the whole file).
+  data.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 0);
   std::size_t done = 0;
   bool ok = true;
   for (;;) {

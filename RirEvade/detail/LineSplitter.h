@@ -50,48 +50,55 @@ char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
   char16_t* r = line;
   std::size_t index = 0;
   std::size_t itemStart = 0;  // offset of the current item
-  bool verbatim = false;
-  bool dropping = false;      // past the last item a line may hold
   items.start_[0] = 0;
+  // Ends the current item when it holds something; false when that would
+  // open an item past the last a line may hold.
+  auto separate = [&]() {
+    const auto at = static_cast<std::size_t>(w - line);
+    if (at == itemStart) return true;
+    if (index + 1 == LineItems::kMaxItems) return false;
+    items.start_[++index] = itemStart = at;
+    return true;
+  };
+  auto finish = [&]() {
+    items.base_ = line;
+    items.count_ = index + 1;
+    items.start_[index + 1] = static_cast<std::size_t>(w - line);
+  };
+  auto lineEnd = [](char16_t c) { return kStopAtLineEnd && (c == u'\r' || c == u'\n'); };
+
+  // Before the first double quote or "=": blanks and tabs separate.
+  bool verbatim = false;
   for (; r < end; ++r) {
     const char16_t c = *r;
-    if (c >= 0x7F) {  // everything beyond ASCII, kept in either state
-      if (!dropping) *w++ = c;
-      continue;
+    if (c > 0x20 && c != u'"' && c != u'=') {  // kept: printable, beyond ASCII, surrogates
+      *w++ = c;
+    } else if (c == u' ' || c == u'\t') {
+      if (!separate()) {
+        // The rest of the line belongs to items past the last: dropped.
+        while (r < end && !lineEnd(*r)) ++r;
+        break;
+      }
+    } else if (c == u'"' || c == u'=') {
+      if (c == u'=') *w++ = c;  // the quote itself is dropped
+      ++r;
+      verbatim = true;
+      break;
+    } else if (lineEnd(c)) {
+      break;
     }
+    // Other control units are dropped.
+  }
+  // Verbatim to the line end: blanks and quotes are kept, control units dropped.
+  for (; verbatim && r < end; ++r) {
+    const char16_t c = *r;
     if (c >= 0x20) {
-      if (!verbatim) {
-        if (c == u' ') {
-          if (static_cast<std::size_t>(w - line) > itemStart) {
-            if (index + 1 < LineItems::kMaxItems) {
-              items.start_[++index] = itemStart = static_cast<std::size_t>(w - line);
-            } else {
-              dropping = true;
-            }
-          }
-          continue;
-        }
-        if (c == u'"') {
-          verbatim = true;
-          continue;
-        }
-        if (c == u'=') verbatim = true;
-      }
-      if (!dropping) *w++ = c;
-      continue;
-    }
-    if (kStopAtLineEnd && (c == u'\r' || c == u'\n')) break;
-    if (c == u'\t' && !verbatim && static_cast<std::size_t>(w - line) > itemStart) {
-      if (index + 1 < LineItems::kMaxItems) {
-        items.start_[++index] = itemStart = static_cast<std::size_t>(w - line);
-      } else {
-        dropping = true;
-      }
+      *w++ = c;
+    } else if (lineEnd(c)) {
+      break;
     }
   }
-  items.base_ = line;
-  items.count_ = index + 1;
-  items.start_[index + 1] = static_cast<std::size_t>(w - line);
+  finish();
   return r;
 }
 
