@@ -95,7 +95,8 @@ void TempLineParser::IndicatedPoint() {
   point.x = F(1);
   point.y = F(2);
   point.sta = marker;
-  ++g_.IPointN;
+  // The count of records taken wraps past the largest 32-bit value.
+  g_.IPointN = static_cast<std::int32_t>(static_cast<std::uint32_t>(g_.IPointN) + 1u);
 }
 
 }  // namespace RirEvade
