@@ -62,7 +62,7 @@ class Writer {
 };
 
 void Header(Writer& w) {
-  w.Line("file=C:\\JWW\\ベンチマーク\\大規模 図面.jww");
+  w.Line("file=C:\\図面\\ベンチマーク\\大規模 図面.drawing");
   w.Line("hk 0");
   w.Line("hs 100 100 50 50 20 1 1 1 1 1 1 1 1 1 1 1");
   w.Line("hzs 841 594");
