@@ -1,0 +1,94 @@
+// The ANSI code page on Windows: the system's CP_ACP through
+// MultiByteToWideChar and WideCharToMultiByte.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <algorithm>
+
+#include "MyFunc/platform/Platform.h"
+
+namespace MyFunc::platform {
+namespace {
+
+// The conversion functions count in int; longer input goes in pieces of at
+// most this many bytes or units.
+constexpr std::size_t kPiece = std::size_t{1} << 24;
+
+// Bytes below 0x40 are single-byte characters in every ANSI code page
+// (ASCII in UTF-8, never a trail byte in a double-byte code page), so a piece
+// may end after one of them.
+std::size_t PieceOfBytes(std::string_view bytes) {
+  if (bytes.size() <= kPiece) return bytes.size();
+  for (std::size_t n = kPiece; n > kPiece / 2; --n) {
+    if (static_cast<unsigned char>(bytes[n - 1]) < 0x40) return n;
+  }
+  return kPiece;
+}
+
+// A piece of text never ends between the halves of a surrogate pair.
+std::size_t PieceOfUnits(std::u16string_view text) {
+  if (text.size() <= kPiece) return text.size();
+  return text[kPiece - 1] >= 0xD800 && text[kPiece - 1] <= 0xDBFF ? kPiece - 1 : kPiece;
+}
+
+// Appends the conversion of bytes; false when they hold an invalid sequence.
+bool AppendStrict(const char* bytes, int count, std::u16string& out) {
+  int units = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes, count, nullptr, 0);
+  if (units <= 0) return false;
+  std::size_t old = out.size();
+  out.resize(old + static_cast<std::size_t>(units));
+  MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes, count,
+                      reinterpret_cast<wchar_t*>(&out[old]), units);
+  return true;
+}
+
+// Character by character: the shortest run of bytes that forms a character
+// is converted; a byte that starts none becomes U+FFFD and the next byte is
+// tried afresh.
+void AppendLenient(std::string_view bytes, std::u16string& out) {
+  CPINFO info{};
+  int longest = GetCPInfo(CP_ACP, &info) ? static_cast<int>(info.MaxCharSize) : 2;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    int left = static_cast<int>(std::min<std::size_t>(bytes.size() - i, static_cast<std::size_t>(longest)));
+    int length = 1;
+    while (length <= left && !AppendStrict(bytes.data() + i, length, out)) ++length;
+    if (length > left) {
+      out.push_back(u'\uFFFD');
+      length = 1;
+    }
+    i += static_cast<std::size_t>(length);
+  }
+}
+
+}  // namespace
+
+void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
+  while (!bytes.empty()) {
+    std::string_view piece = bytes.substr(0, PieceOfBytes(bytes));
+    if (!AppendStrict(piece.data(), static_cast<int>(piece.size()), out)) AppendLenient(piece, out);
+    bytes.remove_prefix(piece.size());
+  }
+}
+
+void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
+  // WC_NO_BEST_FIT_CHARS: a character the code page lacks becomes its default
+  // character instead of a look-alike (no "e" for "é", no backslash for "¥").
+  while (!text.empty()) {
+    std::u16string_view piece = text.substr(0, PieceOfUnits(text));
+    auto units = reinterpret_cast<const wchar_t*>(piece.data());
+    int count = static_cast<int>(piece.size());
+    int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, count, nullptr, 0, nullptr, nullptr);
+    if (size > 0) {
+      std::size_t old = out.size();
+      out.resize(old + static_cast<std::size_t>(size));
+      int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, count, &out[old], size,
+                                        nullptr, nullptr);
+      out.resize(old + static_cast<std::size_t>(std::max(written, 0)));
+    }
+    text.remove_prefix(piece.size());
+  }
+}
+
+}  // namespace MyFunc::platform
