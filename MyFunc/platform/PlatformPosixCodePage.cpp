@@ -1,5 +1,6 @@
 // The ANSI code page on POSIX systems: the host's Windows-31J (code page 932)
 // through iconv, unless the build names another ASCII-compatible charset.
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -59,17 +60,10 @@ class Converter {
 
 std::size_t SkipOneByte(const char*, std::size_t) { return 1; }
 
-// One UTF-16LE code unit, or a whole surrogate pair.
-std::size_t SkipOneCharacter(const char* p, std::size_t left) {
-  if (left >= 4) {
-    auto unit = [p](int k) {
-      return static_cast<unsigned>(static_cast<unsigned char>(p[k])) |
-             static_cast<unsigned>(static_cast<unsigned char>(p[k + 1])) << 8;
-    };
-    if (unit(0) >= 0xD800 && unit(0) <= 0xDBFF && unit(2) >= 0xDC00 && unit(2) <= 0xDFFF) return 4;
-  }
-  return left >= 2 ? 2 : left;
-}
+// One UTF-16 code unit. A character outside the Basic Multilingual Plane
+// thus becomes two default characters, one for each half of its surrogate
+// pair, as WideCharToMultiByte makes it on Windows.
+std::size_t SkipOneUnit(const char*, std::size_t left) { return left >= 2 ? 2 : left; }
 
 // UTF-16 in the byte order of this machine, as char16_t holds it.
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
@@ -98,8 +92,39 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
     for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
     return;
   }
-  encoder.Run(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t), out, 1,
-              "?", 1, SkipOneCharacter);
+  auto encode = [](std::u16string_view units, std::string& bytes) {
+    encoder.Run(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t), bytes,
+                1, "?", 1, SkipOneUnit);
+  };
+  std::size_t start = out.size();
+  encode(text, out);
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) return;
+
+  // iconv also writes look-alikes for characters the code page lacks (the
+  // wave dash U+301C as the full-width tilde U+FF5E, the yen sign as a
+  // backslash). Windows writes the default character for them, and so do we:
+  // a character whose bytes read back as another character becomes '?'.
+  std::u16string back;
+  AppendAnsiAsUtf16(std::string_view(out).substr(start), back);
+  if (back == text) return;
+  out.resize(start);
+  if (back.size() == text.size()) {
+    // One unit read back for each unit written: the differing units are the
+    // look-alikes.
+    std::u16string exact(text);
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+      if (back[i] != exact[i]) exact[i] = u'?';
+    }
+    encode(exact, out);
+    return;
+  }
+  for (char16_t c : text) {
+    std::string bytes;
+    encode(std::u16string_view(&c, 1), bytes);
+    std::u16string unit;
+    AppendAnsiAsUtf16(bytes, unit);
+    out += unit.size() == 1 && unit[0] == c ? bytes : std::string("?");
+  }
 }
 
 }  // namespace MyFunc::platform

@@ -14,7 +14,13 @@ namespace {
 
 std::int64_t g_writeLimit = -1;
 
-std::string NativePath(const std::u16string& path) { return detail::Utf16ToUtf8(path); }
+// The path as the system takes it; false when it holds a NUL, which would
+// end it early and name another file.
+bool NativePath(const std::u16string& path, std::string& native) {
+  if (path.find(u'\0') != std::u16string::npos) return false;
+  native = detail::Utf16ToUtf8(path);
+  return true;
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
@@ -38,7 +44,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 std::string TemporaryNameBeside(const std::string& target) {
-  static std::mt19937_64 random{std::random_device{}()};
+  thread_local std::mt19937_64 random{std::random_device{}()};
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
                 static_cast<unsigned long long>(random()));
@@ -48,19 +54,22 @@ std::string TemporaryNameBeside(const std::string& target) {
 }  // namespace
 
 bool IsFile(const std::u16string& path) {
+  std::string native;
   struct stat st;
-  return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return NativePath(path, native) && ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool RemoveFile(const std::u16string& path) {
-  std::string native = NativePath(path);
+  std::string native;
   struct stat st;
-  if (::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (!NativePath(path, native) || ::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   return ::unlink(native.c_str()) == 0;
 }
 
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
-  int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  std::string native;
+  if (!NativePath(path, native)) return false;
+  int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -92,7 +101,8 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
 }
 
 bool WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
-  std::string target = NativePath(path);
+  std::string target;
+  if (!NativePath(path, target)) return false;
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {

@@ -1,0 +1,80 @@
+// The ANSI code page (Windows-31J here, code page 932 on Windows) gives the
+// same bytes on every platform: these fixed bytes are what Windows writes.
+#include <string>
+
+#include "MyFunc/platform/Platform.h"
+#include "TestSupport.h"
+
+using MyFunc::platform::AppendAnsiAsUtf16;
+using MyFunc::platform::AppendUtf16AsAnsi;
+using testsupport::ScratchDir;
+
+namespace {
+
+std::string Encode(std::u16string_view text) {
+  std::string bytes;
+  AppendUtf16AsAnsi(text, bytes);
+  return bytes;
+}
+
+std::u16string Decode(std::string_view bytes) {
+  std::u16string text;
+  AppendAnsiAsUtf16(bytes, text);
+  return text;
+}
+
+}  // namespace
+
+TEST(AnsiBytes, WritesWhatWindowsWrites) {
+  struct Case {
+    std::u16string text;
+    std::string bytes;
+  } cases[] = {
+      {u"図面のテキスト", "\x90\x7D\x96\xCA\x82\xCC\x83\x65\x83\x4C\x83\x58\x83\x67"},
+      {u"ｶﾀｶﾅ｡ﾟ", "\xB6\xC0\xB6\xC5\xA1\xDF"},
+      // Trail bytes 0x5C and 0x7E look like a backslash and a tilde.
+      {u"C:\\表示\\ソ~", "C:\\\x95\x5C\x8E\xA6\\\x83\x5C~"},
+      {u"～①ⅰ", "\x81\x60\x87\x40\xFA\x40"},
+      // Characters the code page lacks: each becomes the default character,
+      // one for each half of a surrogate pair; look-alikes are not taken.
+      {u"aéb", "a?b"},
+      {u"[\U0001F600]", "[??]"},
+      {u"〜—−¥‾¢¬‖", "????????"},
+      {std::u16string{u'x', char16_t(0xD800), u'y', char16_t(0xDC00)}, "x?y?"},
+      {std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
+      {u"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Encode(c.text), c.bytes) << testsupport::Utf8(c.text);
+  }
+}
+
+TEST(AnsiBytes, ReadsWhatWindowsReads) {
+  struct Case {
+    std::string bytes;
+    std::u16string text;
+  } cases[] = {
+      {"\x90\x7D\x96\xCA \xB6\xC5 \x95\x5C\\~", u"図面 ｶﾅ 表\\~"},
+      {"\x81\x60\x81\x5F\x87\x40\xED\x40\xFA\x40", u"～＼①纊ⅰ"},
+      // A byte that starts no character becomes U+FFFD; the next byte starts afresh.
+      {"a\x81", u"a\uFFFD"},
+      {"\x81 \x81\r\n", u"\uFFFD \uFFFD\r\n"},
+      {"\x85\x40", u"\uFFFD@"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.text) << testsupport::Utf8(c.text);
+  }
+}
+
+TEST(AnsiBytes, FileInAJapaneseFolderIsByteForByteTheSame) {
+  ScratchDir dir;
+  std::filesystem::create_directories(dir.path() / u"外部変形");
+  std::u16string file = (dir.path() / u"外部変形" / u"JWC_TEMP.TXT").u16string();
+  std::string bytes = Encode(u"hq\r\nch 0 0 1 0 \"表示ｶﾅ～〜\r\n");
+  ASSERT_TRUE(MyFunc::platform::WriteFileReplacing(file, bytes));
+  EXPECT_EQ(testsupport::ReadBytes(file),
+            "hq\r\nch 0 0 1 0 \"\x95\x5C\x8E\xA6\xB6\xC5\x81\x60?\r\n");
+  std::string read;
+  ASSERT_TRUE(MyFunc::platform::ReadWholeFile(file, read));
+  EXPECT_EQ(Decode(read), u"hq\r\nch 0 0 1 0 \"表示ｶﾅ～?\r\n");
+}

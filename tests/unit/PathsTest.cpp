@@ -1,0 +1,104 @@
+// Paths: any UTF-16 folder name works, a NUL never shortens a path, and on
+// Windows FileDelete refuses malformed paths.
+#include <string>
+
+#include "MyFunc/MyFunc.h"
+#include "MyFunc/platform/Platform.h"
+#include "TestSupport.h"
+
+using namespace MyFunc;
+using testsupport::ScratchDir;
+
+TEST(Paths, FolderNamesOutsideTheAnsiCodePage) {
+  ScratchDir dir;
+  // 表 and ソ end in byte 0x5C in code page 932, a backslash to any code that
+  // would pass the path through it; é and the emoji are not in it at all.
+  for (std::u16string folder : {u"表示ソフト", u"café_\U0001F600"}) {
+    std::filesystem::create_directories(dir.path() / folder);
+    std::u16string file = (dir.path() / folder / u"取り込み.txt").u16string();
+    ASSERT_TRUE(platform::WriteFileReplacing(file, "hq\r\n")) << testsupport::Utf8(folder);
+    EXPECT_TRUE(FileFound(file));
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(file, bytes));
+    EXPECT_EQ(bytes, "hq\r\n");
+    EXPECT_TRUE(FileDelete(file));
+    EXPECT_FALSE(FileFound(file));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / folder));
+  }
+}
+
+TEST(Paths, NulNeverShortensAPath) {
+  ScratchDir dir;
+  std::u16string kept = dir.File(u"a");
+  testsupport::WriteBytes(kept, "keep");
+  std::u16string withNul = kept + std::u16string(1, u'\0') + u"b";
+  std::string bytes;
+  EXPECT_FALSE(FileFound(withNul));
+  EXPECT_FALSE(FileDelete(withNul));
+  EXPECT_FALSE(platform::ReadWholeFile(withNul, bytes));
+  EXPECT_FALSE(platform::WriteFileReplacing(withNul, "lost"));
+  EXPECT_EQ(testsupport::ReadBytes(kept), "keep");
+}
+
+TEST(Paths, SymbolicLinkIsJudgedByItsTarget) {
+  ScratchDir dir;
+  testsupport::WriteBytes(dir.File(u"file"), "x");
+  std::error_code error;
+  std::filesystem::create_symlink(dir.path() / u"file", dir.path() / u"to-file", error);
+  if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+  std::filesystem::create_directory_symlink(dir.path(), dir.path() / u"to-folder", error);
+  std::filesystem::create_symlink(dir.path() / u"gone", dir.path() / u"to-nothing", error);
+  EXPECT_TRUE(FileFound(dir.File(u"to-file")));
+  EXPECT_FALSE(FileFound(dir.File(u"to-folder")));
+  EXPECT_FALSE(FileFound(dir.File(u"to-nothing")));
+  // Deleting a link removes the link, not its target.
+  EXPECT_TRUE(FileDelete(dir.File(u"to-file")));
+  EXPECT_TRUE(FileFound(dir.File(u"file")));
+}
+
+#ifdef _WIN32
+
+TEST(PathsOnWindows, FileDeleteRefusesMalformedPaths) {
+  ScratchDir dir;
+  std::u16string folder = dir.path().u16string() + u"\\";
+  testsupport::WriteBytes(folder + u"a.txt", "x");
+  for (std::u16string path : {std::u16string(u"   "), std::u16string(u" \t\r\n"), folder + u"*.txt",
+                              folder + u"a?txt", folder + u"a.txt|", folder + u"<a.txt",
+                              folder + u"\"a.txt\"", folder + u"a\u0001.txt"}) {
+    EXPECT_FALSE(FileDelete(path)) << testsupport::Utf8(path);
+  }
+  EXPECT_TRUE(FileFound(folder + u"a.txt"));
+  EXPECT_TRUE(FileDelete(folder + u"a.txt"));
+}
+
+TEST(PathsOnWindows, FileDeleteNeedsTheExtendedPrefixFrom248Units) {
+  ScratchDir dir;
+  std::u16string folder = dir.path().u16string() + u"\\";
+  ASSERT_LT(folder.size() + 8, 247u);
+  std::u16string at247 = folder + std::u16string(247 - folder.size(), u'a');
+  std::u16string at248 = folder + std::u16string(248 - folder.size(), u'b');
+  testsupport::WriteBytes(at247, "x");
+  testsupport::WriteBytes(at248, "x");
+  ASSERT_TRUE(FileFound(at247));
+  ASSERT_TRUE(FileFound(at248));
+  EXPECT_TRUE(FileDelete(at247));
+  EXPECT_FALSE(FileDelete(at248));
+  EXPECT_TRUE(FileFound(at248));
+  EXPECT_TRUE(FileDelete(u"\\\\?\\" + at248));
+  EXPECT_FALSE(FileFound(at248));
+}
+
+TEST(PathsOnWindows, FileDeleteReportsAFailedDeletion) {
+  ScratchDir dir;
+  std::u16string file = dir.File(u"read-only.txt");
+  testsupport::WriteBytes(file, "x");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  EXPECT_FALSE(FileDelete(file));
+  EXPECT_TRUE(FileFound(file));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_FALSE(FileDelete(dir.File(u"missing\\a.txt")));
+}
+
+#endif  // _WIN32
