@@ -26,3 +26,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives code page
+# 932, which the Windows tests need.
+if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Generating the ja_JP.UTF-8 locale"
+  $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+fi

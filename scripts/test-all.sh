@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine and runs every test: the native build, the
-# AddressSanitizer + UndefinedBehaviorSanitizer build, and the fuzzer.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, the fuzzer, and the
+# Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -24,3 +25,15 @@ cmake --build --preset fuzz
 mkdir -p build/fuzz/corpus-work
 ./build/fuzz/fuzz/tempfile_fuzzer -max_total_time=60 -rss_limit_mb=2048 \
   build/fuzz/corpus-work fuzz/corpus
+
+if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
+  step "Windows build (MinGW-w64) and tests under Wine"
+  cmake --preset mingw
+  cmake --build --preset mingw
+  # A persistent wineserver, warmed up before CTest starts, so that no test
+  # pays for a cold Wine start or starts while the server comes up.
+  wine_prefix=build/mingw/wine
+  trap 'cmake/wine-run.sh "$wine_prefix" --stop' EXIT
+  cmake/wine-run.sh "$wine_prefix" --start
+  ctest --preset mingw
+fi
