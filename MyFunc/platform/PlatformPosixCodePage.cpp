@@ -1,8 +1,11 @@
 // The ANSI code page on POSIX systems: the host's Windows-31J (code page 932)
 // through iconv, unless the build names another ASCII-compatible charset.
+// The bytes are those that Windows reads and writes for code page 932.
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
+#include <strings.h>
 
 #include "MyFunc/platform/Platform.h"
 
@@ -25,12 +28,11 @@ class Converter {
 
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Converts in and appends to out; on a sequence it cannot convert it
-  // appends `replacement` and skips `skip` input bytes (one character).
-  template <class Out>
-  void Run(const char* in, std::size_t inLeft, Out& out, std::size_t unit,
-           const char* replacement, std::size_t replacementSize,
-           std::size_t (*skip)(const char*, std::size_t)) {
+  // Converts in and appends to out, whose elements are `unit` bytes wide. On
+  // a sequence it cannot convert it calls onInvalid(p, left, out), which
+  // appends what stands for the sequence and returns how many bytes it takes.
+  template <class Out, class OnInvalid>
+  void Run(const char* in, std::size_t inLeft, Out& out, std::size_t unit, OnInvalid onInvalid) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in);
     while (inLeft > 0) {
@@ -42,11 +44,9 @@ class Converter {
       int error = r == static_cast<std::size_t>(-1) ? errno : 0;
       out.resize(out.size() - dstLeft / unit);
       if (error == EILSEQ || error == EINVAL) {
-        std::size_t n = skip(src, inLeft);
+        std::size_t n = std::min(onInvalid(src, inLeft, out), inLeft);
         src += n;
         inLeft -= n;
-        out.append(reinterpret_cast<const typename Out::value_type*>(replacement),
-                   replacementSize);
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
       } else if (error != 0 && error != E2BIG) {
         return;
@@ -58,19 +58,36 @@ class Converter {
   iconv_t cd_;
 };
 
-std::size_t SkipOneByte(const char*, std::size_t) { return 1; }
-
-// One UTF-16 code unit. A character outside the Basic Multilingual Plane
-// thus becomes two default characters, one for each half of its surrogate
-// pair, as WideCharToMultiByte makes it on Windows.
-std::size_t SkipOneUnit(const char*, std::size_t left) { return left >= 2 ? 2 : left; }
-
 // UTF-16 in the byte order of this machine, as char16_t holds it.
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
 constexpr const char* kUtf16 = "UTF-16BE";
 #else
 constexpr const char* kUtf16 = "UTF-16LE";
 #endif
+
+// Windows' code page 932 has byte 0x80 for U+0080, which iconv's
+// Windows-31J lacks.
+bool IsCodePage932() {
+  static const bool is932 = strcasecmp(MYFUNC_ANSI_CHARSET, "WINDOWS-31J") == 0 ||
+                            strcasecmp(MYFUNC_ANSI_CHARSET, "CP932") == 0;
+  return is932;
+}
+
+// A byte that starts no character becomes U+FFFD; the next byte starts afresh.
+std::size_t DecodeInvalid(const char* p, std::size_t, std::u16string& out) {
+  out.push_back(*p == '\x80' && IsCodePage932() ? u'\u0080' : u'\uFFFD');
+  return 1;
+}
+
+// A unit the code page lacks becomes '?'. A character outside the Basic
+// Multilingual Plane thus becomes two, one for each half of its surrogate
+// pair, as WideCharToMultiByte makes it on Windows.
+std::size_t EncodeInvalid(const char* p, std::size_t left, std::string& out) {
+  char16_t unit = 0;
+  if (left >= 2) std::memcpy(&unit, p, 2);
+  out.push_back(unit == 0x80 && IsCodePage932() ? '\x80' : '?');
+  return 2;
+}
 
 }  // namespace
 
@@ -81,9 +98,7 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
     for (char c : bytes) out.push_back(static_cast<unsigned char>(c) < 0x80 ? c : u'\uFFFD');
     return;
   }
-  static const char16_t kReplacement = 0xFFFD;
-  decoder.Run(bytes.data(), bytes.size(), out, sizeof(char16_t),
-              reinterpret_cast<const char*>(&kReplacement), 1, SkipOneByte);
+  decoder.Run(bytes.data(), bytes.size(), out, sizeof(char16_t), DecodeInvalid);
 }
 
 void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
@@ -94,7 +109,7 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
   }
   auto encode = [](std::u16string_view units, std::string& bytes) {
     encoder.Run(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t), bytes,
-                1, "?", 1, SkipOneUnit);
+                1, EncodeInvalid);
   };
   std::size_t start = out.size();
   encode(text, out);

@@ -43,10 +43,28 @@ bool AppendStrict(const char* bytes, int count, std::u16string& out) {
   return true;
 }
 
-// Character by character: the shortest run of bytes that forms a character
-// is converted; a byte that starts none becomes U+FFFD and the next byte is
-// tried afresh.
+// Bytes that hold an invalid sequence. Halves that convert whole are kept
+// whole; the rest goes character by character: the shortest run of bytes that
+// forms a character is converted, and a byte that starts none becomes U+FFFD,
+// the next byte starting afresh.
 void AppendLenient(std::string_view bytes, std::u16string& out) {
+  if (bytes.size() > 64) {
+    // Cut after a single-byte character near the middle.
+    std::size_t middle = bytes.size() / 2;
+    std::size_t cut = 0;
+    for (std::size_t k = middle; k > 0 && cut == 0; --k) {
+      if (static_cast<unsigned char>(bytes[k - 1]) < 0x40) cut = k;
+    }
+    for (std::size_t k = middle; k < bytes.size() - 1 && cut == 0; ++k) {
+      if (static_cast<unsigned char>(bytes[k]) < 0x40) cut = k + 1;
+    }
+    if (cut != 0) {
+      for (std::string_view half : {bytes.substr(0, cut), bytes.substr(cut)}) {
+        if (!AppendStrict(half.data(), static_cast<int>(half.size()), out)) AppendLenient(half, out);
+      }
+      return;
+    }
+  }
   CPINFO info{};
   int longest = GetCPInfo(CP_ACP, &info) ? static_cast<int>(info.MaxCharSize) : 2;
   std::size_t i = 0;

@@ -120,7 +120,9 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   if (h == INVALID_HANDLE_VALUE) return false;
   std::string data;
   LARGE_INTEGER size;
-  if (GetFileSizeEx(h, &size) && size.QuadPart > 0) data.resize(static_cast<std::size_t>(size.QuadPart));
+  // One byte more than the file holds, so that the read that finds the end
+  // needs no larger buffer (growing it would copy the whole file).
+  if (GetFileSizeEx(h, &size) && size.QuadPart > 0) data.resize(static_cast<std::size_t>(size.QuadPart) + 1);
   std::size_t done = 0;
   bool ok = true;
   for (;;) {

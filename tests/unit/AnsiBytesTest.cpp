@@ -35,6 +35,7 @@ TEST(AnsiBytes, WritesWhatWindowsWrites) {
       // Trail bytes 0x5C and 0x7E look like a backslash and a tilde.
       {u"C:\\表示\\ソ~", "C:\\\x95\x5C\x8E\xA6\\\x83\x5C~"},
       {u"～①ⅰ", "\x81\x60\x87\x40\xFA\x40"},
+      {u"\u007F\u0080", "\x7F\x80"},
       // Characters the code page lacks: each becomes the default character,
       // one for each half of a surrogate pair; look-alikes are not taken.
       {u"aéb", "a?b"},
@@ -60,10 +61,23 @@ TEST(AnsiBytes, ReadsWhatWindowsReads) {
       {"a\x81", u"a\uFFFD"},
       {"\x81 \x81\r\n", u"\uFFFD \uFFFD\r\n"},
       {"\x85\x40", u"\uFFFD@"},
+      {"\x7F\x80", u"\u007F\u0080"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Decode(c.bytes), c.text) << testsupport::Utf8(c.text);
   }
+
+  // Bad bytes amid long runs of good ones, and with none of the single-byte
+  // characters below 0x40 nearby.
+  std::string bytes;
+  std::u16string text;
+  for (int k = 0; k < 50; ++k) bytes += "\x90\x7D" "a ", text += u"図a ";
+  bytes += "\x81 ", text += u"\uFFFD ";
+  for (int k = 0; k < 40; ++k) bytes += "\xB6\r\n", text += u"ｶ\r\n";
+  bytes += "\x85\x40", text += u"\uFFFD@";
+  for (int k = 0; k < 90; ++k) bytes += "\x96\xCA", text += u"面";
+  bytes += "\xFF", text += u"\uFFFD";
+  EXPECT_EQ(Decode(bytes), text);
 }
 
 TEST(AnsiBytes, FileInAJapaneseFolderIsByteForByteTheSame) {

@@ -180,11 +180,11 @@ TEST_F(ReaderFileTest, Utf16KeepsLoneSurrogatesAndReplacesAnOddByte) {
 }
 
 TEST_F(ReaderFileTest, UndecodableAnsiBytesBecomeReplacementCharacters) {
-  // 0x80 and 0xFF are no characters of Windows-31J; a lead byte 0x82 before
-  // the line end has no second byte. No line is lost.
-  EXPECT_TRUE(Load("ch 0 0 1 0 \"a\x80" "b\xFF\r\nch 0 0 1 0 \"c\x82\r\nci 0 0 5\r\n"));
+  // 0x85 0x40 and 0xFF are no characters of Windows-31J; a lead byte 0x82
+  // before the line end has no second byte. No line is lost.
+  EXPECT_TRUE(Load("ch 0 0 1 0 \"a\x85\x40" "b\xFF\r\nch 0 0 1 0 \"c\x82\r\nci 0 0 5\r\n"));
   ASSERT_EQ(g.EntTextN, 2);
-  EXPECT_EQ(g.EntText[0].st, u"a\uFFFDb\uFFFD");
+  EXPECT_EQ(g.EntText[0].st, u"a\uFFFD@b\uFFFD");
   EXPECT_EQ(g.EntText[1].st, u"c\uFFFD");
   EXPECT_EQ(g.EntCircN, 1);
 }
