@@ -36,8 +36,10 @@ class Converter {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in);
     while (inLeft > 0) {
+      // A bounded window of output per call, so that text with many bad
+      // sequences does not clear the whole remaining length for each one.
       std::size_t old = out.size();
-      out.resize(old + inLeft + 16);
+      out.resize(old + std::min<std::size_t>(inLeft, 65536) + 16);
       char* dst = reinterpret_cast<char*>(&out[old]);
       std::size_t dstLeft = (out.size() - old) * unit;
       std::size_t r = iconv(cd_, &src, &inLeft, &dst, &dstLeft);
