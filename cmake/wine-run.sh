@@ -36,7 +36,7 @@ ensure_server() {
   (
     flock 9
     if [ ! -f "$prefix/.ready" ]; then
-      if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+      if ! locale -a 2>/dev/null | grep -ix 'ja_JP\.utf-\?8' >/dev/null; then
         echo "wine-run.sh: the ja_JP.UTF-8 locale is missing; generate it with" \
              "'localedef -i ja_JP -f UTF-8 ja_JP.UTF-8' (scripts/install-deps.sh does)" >&2
         exit 1

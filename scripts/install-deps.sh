@@ -29,7 +29,7 @@ fi
 
 # Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives code page
 # 932, which the Windows tests need.
-if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ] && ! locale -a 2>/dev/null | grep -ix 'ja_JP\.utf-\?8' >/dev/null; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "Generating the ja_JP.UTF-8 locale"
