@@ -93,16 +93,22 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
 void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
   // WC_NO_BEST_FIT_CHARS: a character the code page lacks becomes its default
   // character instead of a look-alike (no "e" for "é", no backslash for "¥").
+  // A system whose ANSI code page is UTF-8 refuses the flag; it lacks no
+  // character anyway.
+  DWORD flags = WC_NO_BEST_FIT_CHARS;
   while (!text.empty()) {
     std::u16string_view piece = text.substr(0, PieceOfUnits(text));
     auto units = reinterpret_cast<const wchar_t*>(piece.data());
     int count = static_cast<int>(piece.size());
-    int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, count, nullptr, 0, nullptr, nullptr);
+    int size = WideCharToMultiByte(CP_ACP, flags, units, count, nullptr, 0, nullptr, nullptr);
+    if (size == 0 && flags != 0 && GetLastError() == ERROR_INVALID_FLAGS) {
+      flags = 0;
+      continue;
+    }
     if (size > 0) {
       std::size_t old = out.size();
       out.resize(old + static_cast<std::size_t>(size));
-      int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, count, &out[old], size,
-                                        nullptr, nullptr);
+      int written = WideCharToMultiByte(CP_ACP, flags, units, count, &out[old], size, nullptr, nullptr);
       out.resize(old + static_cast<std::size_t>(std::max(written, 0)));
     }
     text.remove_prefix(piece.size());

@@ -92,3 +92,15 @@ TEST(AnsiBytes, FileInAJapaneseFolderIsByteForByteTheSame) {
   ASSERT_TRUE(MyFunc::platform::ReadWholeFile(file, read));
   EXPECT_EQ(Decode(read), u"hq\r\nch 0 0 1 0 \"表示ｶﾅ～?\r\n");
 }
+
+TEST(AnsiBytes, LongInputKeepsCharactersWhole) {
+  // Long input is converted in pieces; no character may be cut between two.
+  for (std::size_t before : {(std::size_t{1} << 24) - 1, (std::size_t{1} << 24) + 1}) {
+    std::string bytes(before, ' ');
+    bytes += "\x90\x7D\x96\xCA";
+    std::u16string text(before, u' ');
+    text += u"図面";
+    EXPECT_EQ(Decode(bytes), text);
+    EXPECT_EQ(Encode(text + u"\U0001F600"), bytes + "??");
+  }
+}

@@ -71,6 +71,11 @@ TEST(Keyboard, EscapeProbeReplacesThePlatform) {
   EXPECT_EQ(SetEscapeProbe(before), &NeverDown);
 }
 
+TEST(Keyboard, PlatformAnswersWithNoKeyDown) {
+  // Also where there is no keyboard or display at all, as on a build machine.
+  EXPECT_FALSE(platform::EscapeKeyDown());
+}
+
 TEST(Utf, IllFormedUtf8BecomesReplacementCharacters) {
   using detail::Utf8ToUtf16;
   EXPECT_EQ(Utf8ToUtf16("a\xE3\x81\x82z"), u"a\u3042z");
