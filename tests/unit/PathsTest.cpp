@@ -4,6 +4,7 @@
 
 #include "MyFunc/MyFunc.h"
 #include "MyFunc/platform/Platform.h"
+#include "RirEvade/RirEvade.h"
 #include "TestSupport.h"
 
 using namespace MyFunc;
@@ -25,6 +26,19 @@ TEST(Paths, FolderNamesOutsideTheAnsiCodePage) {
     EXPECT_FALSE(FileFound(file));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path() / folder));
   }
+}
+
+TEST(Paths, ExchangeFileInAJapaneseFolder) {
+  ScratchDir dir;
+  std::filesystem::create_directories(dir.path() / u"外部変形" / u"表示ソフト");
+  std::u16string file = (dir.path() / u"外部変形" / u"表示ソフト" / u"JWC_TEMP.TXT").u16string();
+  testsupport::WriteBytes(file, "ch 0 0 1 0 \"\x95\x5C\x8E\xA6\xB6\xC5\r\nci 0 0 5\r\n");
+  RirEvade::TJGdata g;
+  ASSERT_TRUE(g.OpenTempFile(file));
+  EXPECT_FALSE(g.MojiCode);
+  ASSERT_EQ(g.EntTextN, 1);
+  EXPECT_EQ(g.EntText[0].st, u"表示ｶﾅ");
+  EXPECT_EQ(g.EntCircN, 1);
 }
 
 TEST(Paths, NulNeverShortensAPath) {
