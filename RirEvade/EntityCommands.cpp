@@ -1,27 +1,195 @@
-// Entity commands.
-// Not written yet.
+// Entity commands: each queues the lines of one entity in the form the host's
+// own exchange file gives it, or nothing for an entity without extent.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/CommandLine.h"
+#include "RirEvade/detail/Growth.h"
+#include "RirEvade/detail/TextCleaning.h"
+#include "RirEvade/detail/Tolerance.h"
 
 namespace RirEvade {
+namespace {
 
-void TJGdata::S_Line(double, double, double, double) {}
-void TJGdata::S_PLineStart() {}
-void TJGdata::S_PLineEnd() {}
-void TJGdata::S_PLine() {}
-void TJGdata::S_PLineReset() {}
-void TJGdata::S_PLineSet(double, double, double, double) {}
-void TJGdata::S_Ten(double, double) {}
-void TJGdata::S_Mark(double, double, double, double, std::int32_t) {}
-void TJGdata::S_Circle(double, double, double) {}
-void TJGdata::S_Arc(double, double, double, double, double, double, double) {}
-void TJGdata::S_Text(std::int32_t, double, double, double, double, std::u16string_view) {}
-void TJGdata::S_Dim(double, double, double, double, double, double, double, double, std::u16string_view) {}
-void TJGdata::S_Solid2(double, double, double, double) {}
-void TJGdata::S_Solid3(double, double, double, double, double, double) {}
-void TJGdata::S_Solid4(double, double, double, double, double, double, double, double) {}
-void TJGdata::S_SolidC(double, double, double, double, double, double, double, std::int32_t) {}
-void TJGdata::S_SolidD(double, double, double, double, double, double, double, std::int32_t) {}
-void TJGdata::S_SolidO(double, double, double, double, double, double, double, double) {}
-void TJGdata::S_SolidG(double, double, double, double, double, double, double, double) {}
+using detail::Coincide;
+using detail::CommandLine;
+using detail::RadiusTooSmall;
+using detail::Vanishes;
+
+// The key of text record code no; 0 and unknown codes give "ch".
+std::string_view TextKey(std::int32_t no) noexcept {
+  static constexpr std::string_view kKeys[] = {"ch", "cv", "cs", "cr", "co",
+                                               "cp", "ct", "ck", "cz", "c2"};
+  return no >= 1 && no <= 9 ? kKeys[no] : kKeys[0];
+}
+
+// The header of a text: key, position and vector, then a blank and a double
+// quote, behind which the file carries the text.
+std::u16string TextHeader(std::string_view key, double x1, double y1, double x2, double y2) {
+  return CommandLine(key).Reals({x1, y1, x2, y2}).Text(" \"").Take();
+}
+
+// True when the text has something to show: more than blanks, ideographic
+// spaces and control characters.
+bool HasVisibleCharacters(std::u16string_view m) { return !MyFunc::StrNoSpace(m).empty(); }
+
+// The length of a dimension line rounded to a multiple of the tolerance, at
+// extended precision and rounded once to a 64-bit real. std::trunc keeps any
+// length, however large, defined.
+double RoundedLength(double lx1, double ly1, double lx2, double ly2) {
+  constexpr long double kEps = 1e-10L;
+  const long double length = MyFunc::PointDist(lx1, ly1, lx2, ly2);
+  const long double units = std::trunc(length / kEps + 0.5L);
+  return static_cast<double>(units * kEps);
+}
+
+}  // namespace
+
+void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
+  if (Coincide(x1, y1, x2, y2)) return;
+  SendMem(CommandLine("").Real(x1).Reals({y1, x2, y2}).Take());
+}
+
+void TJGdata::S_PLineStart() { SendMem(u"pl"); }
+
+void TJGdata::S_PLineEnd() { SendMem(u"#"); }
+
+void TJGdata::S_PLine() {
+  const std::size_t n =
+      t_PLineN > 0 ? std::min(static_cast<std::size_t>(t_PLineN), t_PLine.size()) : 0;
+  if (n == 0) return;
+  if (n == 1) {
+    const TJwwPLine& s = t_PLine[0];
+    S_Line(s.x1, s.y1, s.x2, s.y2);
+    return;
+  }
+  S_PLineStart();
+  for (std::size_t i = 0; i < n; ++i) {
+    const TJwwPLine& s = t_PLine[i];
+    S_Line(s.x1, s.y1, s.x2, s.y2);
+  }
+  S_PLineEnd();
+}
+
+void TJGdata::S_PLineReset() {
+  t_PLineN = 0;
+  detail::Release(t_PLine);
+}
+
+void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
+  // The buffer grows by exactly one entry per segment.
+  const std::size_t n = t_PLineN > 0 ? static_cast<std::size_t>(t_PLineN) : 0;
+  t_PLine.resize(n + 1);
+  t_PLine[n] = TJwwPLine{px1, py1, px2, py2};
+  t_PLineN = static_cast<std::int32_t>(n + 1);
+}
+
+void TJGdata::S_Ten(double x, double y) { SendMem(CommandLine("pt").Reals({x, y}).Take()); }
+
+void TJGdata::S_Mark(double x, double y, double bai, double ang, std::int32_t cod) {
+  if (cod < -7 || cod > 11) cod = -3;
+  if (Vanishes(bai)) bai = 1;
+  SendMem(CommandLine("pt").Reals({x, y, bai, ang}).Text(" ").Int(cod).Take());
+}
+
+void TJGdata::S_Circle(double x, double y, double r) {
+  if (RadiusTooSmall(r)) return;
+  SendMem(CommandLine("ci").Reals({x, y, r}).Take());
+}
+
+void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
+  if (RadiusTooSmall(r) || Vanishes(h)) return;
+  SendMem(CommandLine("ci").Reals({x, y, r, sa, ea, h, ka}).Take());
+}
+
+void TJGdata::S_Text(std::int32_t no, double x1, double y1, double x2, double y2,
+                     std::u16string_view m) {
+  if (Vanishes(x2) && Vanishes(y2)) return;
+  if (!HasVisibleCharacters(m)) return;
+  SendMem(TextHeader(TextKey(no), x1, y1, x2, y2));
+  SendMem(detail::WithoutLineBreaks(m));
+}
+
+void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                    double tx2, double ty2, std::u16string_view m) {
+  if (Coincide(lx1, ly1, lx2, ly2)) return;
+  if (Vanishes(tx2) && Vanishes(ty2)) return;
+  std::u16string text;
+  if (HasVisibleCharacters(m)) {
+    text = detail::WithoutLineBreaks(m);
+  } else {
+    text = MyFunc::FToStr(RoundedLength(lx1, ly1, lx2, ly2));
+  }
+  SendMem(u"msg");
+  SendMem(CommandLine("").Real(lx1).Reals({ly1, lx2, ly2}).Take());
+  SendMem(TextHeader("cs", tx1, ty1, tx2, ty2));
+  SendMem(std::move(text));
+}
+
+void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
+  if (Coincide(x1, y1, x2, y2)) return;
+  SendMem(CommandLine("sl").Reals({x1, y1, x2, y2}).Take());
+}
+
+void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+  if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1)) return;
+  SendMem(CommandLine("sl").Reals({x1, y1, x2, y2, x3, y3}).Take());
+}
+
+void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
+                       double x4, double y4) {
+  // The first coinciding pair of corners decides.
+  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
+  if (Coincide(x1, y1, x3, y3)) return;
+  if (Coincide(x1, y1, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+  if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
+  if (Coincide(x2, y2, x4, y4)) return;
+  if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+  SendMem(CommandLine("sl").Reals({x1, y1, x2, y2, x3, y3, x4, y4}).Take());
+}
+
+void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
+                       std::int32_t cod) {
+  if (RadiusTooSmall(r) || Vanishes(h)) return;
+  if (cod != 100 && cod != 5 && cod != 0 && cod != -1) return;
+  SendMem(CommandLine("sc").Reals({x, y, r, h, ka, sa, da}).Text(" ").Int(cod).Take());
+}
+
+void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
+                       std::int32_t cod) {
+  if (RadiusTooSmall(r) || Vanishes(h)) return;
+  if (cod != 100 && cod != 0) return;
+  SendMem(CommandLine("se").Reals({x, y, r, h, ka, sa, da}).Text(" ").Int(cod).Take());
+}
+
+namespace {
+
+// The ring solids "so" and "sg" need an inner radius that is not too small
+// and lies below the outer one by more than the tolerance.
+bool RingHasExtent(double r, double h, double ri) {
+  return !RadiusTooSmall(r) && !RadiusTooSmall(ri) && ri < r - detail::kTolerance &&
+         !Vanishes(h);
+}
+
+}  // namespace
+
+void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
+                       double ri) {
+  if (!RingHasExtent(r, h, ri)) return;
+  SendMem(CommandLine("so").Reals({x, y, r, h, ka, sa, da, ri}).Take());
+}
+
+void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
+                       double ri) {
+  if (!RingHasExtent(r, h, ri)) return;
+  SendMem(CommandLine("sg").Reals({x, y, r, h, ka, sa, da, ri}).Take());
+}
 
 }  // namespace RirEvade

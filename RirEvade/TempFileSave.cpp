@@ -1,9 +1,47 @@
 // Writing the output queue into the exchange file for the host.
-// Not written yet.
+#include <exception>
+#include <string>
+
+#include "MyFunc/MyFunc.h"
+#include "MyFunc/detail/Utf.h"
+#include "MyFunc/platform/Platform.h"
 #include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/FileText.h"
 
 namespace RirEvade {
+namespace {
 
-bool TJGdata::SaveTempFile(const std::u16string& fn) { (void)fn; return false; }
+// The bytes of the file: UTF-8 with a byte-order mark, or the ANSI code page
+// with '?' for a character the code page lacks.
+std::string Encode(std::u16string_view text, bool utf8) {
+  std::string bytes;
+  if (utf8) {
+    bytes = "\xEF\xBB\xBF";
+    MyFunc::detail::AppendUtf16AsUtf8(text, bytes);
+  } else {
+    MyFunc::platform::AppendUtf16AsAnsi(text, bytes);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+bool TJGdata::SaveTempFile(const std::u16string& fn) {
+  bool written = false;
+  if (!fn.empty()) {
+    try {
+      // Composed and encoded whole in memory, then written in one piece to a
+      // temporary file that replaces fn, so no half-written file can appear.
+      const std::string bytes = Encode(detail::ComposeFileText(t_Mem, t_MemN), MojiCode);
+      written = MyFunc::platform::WriteFileReplacing(fn, bytes);
+    } catch (const std::exception&) {
+      written = false;  // out of memory: reported like a failed write
+    }
+  }
+  // A failed write leaves no file of that name behind; the queue stays, so
+  // the caller may write again.
+  if (!written && MyFunc::FileFound(fn)) MyFunc::FileDelete(fn);
+  return written;
+}
 
 }  // namespace RirEvade

@@ -1,0 +1,45 @@
+// Forming the lines of the exchange file from the output queue.
+#include "RirEvade/detail/FileText.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace RirEvade::detail {
+namespace {
+
+constexpr bool IsSeparator(char16_t c) noexcept { return c == u' ' || c == u'\t'; }
+
+constexpr std::u16string_view kTextKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co",
+                                             u"cp", u"ct", u"ck", u"cz", u"c2"};
+
+}  // namespace
+
+bool IsTextHeader(std::u16string_view line) noexcept {
+  const std::size_t n = line.size();
+  if (n < 2 || line[n - 1] != u'"' || line[n - 2] != u' ') return false;
+  std::size_t begin = 0;
+  while (begin < n && IsSeparator(line[begin])) ++begin;
+  std::size_t end = begin;
+  while (end < n && !IsSeparator(line[end])) ++end;
+  const std::u16string_view key = line.substr(begin, end - begin);
+  return std::find(std::begin(kTextKeys), std::end(kTextKeys), key) != std::end(kTextKeys);
+}
+
+std::u16string ComposeFileText(const std::vector<std::u16string>& lines, std::int32_t count) {
+  const std::size_t n = count > 0 ? std::min(static_cast<std::size_t>(count), lines.size()) : 0;
+  if (n == 0) return u"hq\r\n";
+
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < n; ++i) total += lines[i].size() + 2;
+  std::u16string text;
+  text.reserve(total);
+  for (std::size_t i = 0; i < n; ++i) {
+    text += lines[i];
+    // The walk goes on behind the text, which is not examined itself.
+    if (i + 1 < n && IsTextHeader(lines[i])) text += lines[++i];
+    text += u"\r\n";
+  }
+  return text;
+}
+
+}  // namespace RirEvade::detail
