@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "MyFunc/detail/Utf.h"
 #include "RirEvade/RirEvade.h"
@@ -102,6 +103,20 @@ inline void WriteBytes(const std::u16string& path, std::string_view bytes) {
 inline std::string ReadBytes(const std::u16string& path) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The lines queued in g's output queue, oldest first.
+inline std::vector<std::u16string> QueuedLines(const RirEvade::TJGdata& g) {
+  std::vector<std::u16string> lines;
+  for (std::int32_t i = 0; i < g.t_MemN; ++i) lines.push_back(g.t_Mem[static_cast<std::size_t>(i)]);
+  return lines;
+}
+
+// The UTF-8 spelling of lines, one per line, for failure messages.
+inline std::string Describe(const std::vector<std::u16string>& lines) {
+  std::string out;
+  for (const auto& line : lines) out += "[" + Utf8(line) + "]\n";
+  return out;
 }
 
 }  // namespace testsupport
