@@ -143,8 +143,8 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
   SendMem(CommandLine("sl").Reals({x1, y1, x2, y2, x3, y3}).Take());
 }
 
-void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
-                       double x4, double y4) {
+void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                       double y4) {
   // The first coinciding pair of corners decides.
   if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
   if (Coincide(x1, y1, x3, y3)) return;
@@ -174,8 +174,7 @@ namespace {
 // The ring solids "so" and "sg" need an inner radius that is not too small
 // and lies below the outer one by more than the tolerance.
 bool RingHasExtent(double r, double h, double ri) {
-  return !RadiusTooSmall(r) && !RadiusTooSmall(ri) && ri < r - detail::kTolerance &&
-         !Vanishes(h);
+  return !RadiusTooSmall(r) && !RadiusTooSmall(ri) && ri < r - detail::kTolerance && !Vanishes(h);
 }
 
 }  // namespace

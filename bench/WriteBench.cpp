@@ -35,12 +35,12 @@ const std::vector<Entity>& Entities() {
     };
     auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    static const char16_t* const kTexts[] = {u"寸法", u"平面図 1/100", u"ABC-123",
-                                             u"部屋 ﾃｽﾄ", u"W=1800", u"設備配管 (仮)"};
+    static const char16_t* const kTexts[] = {u"寸法",     u"平面図 1/100", u"ABC-123",
+                                             u"部屋 ﾃｽﾄ", u"W=1800",       u"設備配管 (仮)"};
     // kind: 0 line, 1 circle, 2 arc, 3 text, 4 point, 5 mark, 6 dimension,
     // 7-9 solids of 2, 3 and 4 corners, 10-13 circular solids.
-    static const int kMix[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3,
-                               4, 5, 6, 7, 8, 9, 9, 10, 11, 12, 13};
+    static const int kMix[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,  1,  2,  2,
+                               3, 3, 3, 4, 5, 6, 7, 8, 9, 9, 10, 11, 12, 13};
     std::vector<Entity> out(kEntities);
     Entity current{};
     current.col = 1, current.ltp = 1, current.mjs = 1;
@@ -86,20 +86,48 @@ void QueueAll(RirEvade::TJGdata& g) {
     }
     g.S_Attr(e.attr);
     switch (e.kind) {
-      case 0: g.S_Line(v[0], v[1], v[3], v[4]); break;
-      case 1: g.S_Circle(v[0], v[1], v[2]); break;
-      case 2: g.S_Arc(v[0], v[1], v[2], 0, 135.5, 1, 0); break;
-      case 3: g.S_Text(e.mbs, v[0], v[1], 1, 0, e.text); break;
-      case 4: g.S_Ten(v[0], v[1]); break;
-      case 5: g.S_Mark(v[0], v[1], 1, 45, 3); break;
-      case 6: g.S_Dim(v[0], v[1], v[3], v[4], v[0], v[1] + 5, 1, 0, u""); break;
-      case 7: g.S_Solid2(v[0], v[1], v[3], v[4]); break;
-      case 8: g.S_Solid3(v[0], v[1], v[3], v[4], v[5], v[6]); break;
-      case 9: g.S_Solid4(v[0], v[1], v[3], v[4], v[5], v[6], v[7], v[3]); break;
-      case 10: g.S_SolidC(v[0], v[1], v[2], 1, 0, 0, 360, 0); break;
-      case 11: g.S_SolidD(v[0], v[1], v[2], 0.5, 30, 0, 180, 100); break;
-      case 12: g.S_SolidO(v[0], v[1], v[2], 1, 0, 0, 360, v[8]); break;
-      default: g.S_SolidG(v[0], v[1], v[2], 1, 0, 0, 360, v[8]); break;
+      case 0:
+        g.S_Line(v[0], v[1], v[3], v[4]);
+        break;
+      case 1:
+        g.S_Circle(v[0], v[1], v[2]);
+        break;
+      case 2:
+        g.S_Arc(v[0], v[1], v[2], 0, 135.5, 1, 0);
+        break;
+      case 3:
+        g.S_Text(e.mbs, v[0], v[1], 1, 0, e.text);
+        break;
+      case 4:
+        g.S_Ten(v[0], v[1]);
+        break;
+      case 5:
+        g.S_Mark(v[0], v[1], 1, 45, 3);
+        break;
+      case 6:
+        g.S_Dim(v[0], v[1], v[3], v[4], v[0], v[1] + 5, 1, 0, u"");
+        break;
+      case 7:
+        g.S_Solid2(v[0], v[1], v[3], v[4]);
+        break;
+      case 8:
+        g.S_Solid3(v[0], v[1], v[3], v[4], v[5], v[6]);
+        break;
+      case 9:
+        g.S_Solid4(v[0], v[1], v[3], v[4], v[5], v[6], v[7], v[3]);
+        break;
+      case 10:
+        g.S_SolidC(v[0], v[1], v[2], 1, 0, 0, 360, 0);
+        break;
+      case 11:
+        g.S_SolidD(v[0], v[1], v[2], 0.5, 30, 0, 180, 100);
+        break;
+      case 12:
+        g.S_SolidO(v[0], v[1], v[2], 1, 0, 0, 360, v[8]);
+        break;
+      default:
+        g.S_SolidG(v[0], v[1], v[2], 1, 0, 0, 360, v[8]);
+        break;
     }
   }
 }

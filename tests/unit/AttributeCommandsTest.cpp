@@ -30,8 +30,9 @@ void RunCases(const std::vector<Case>& cases) {
     TJGdata g;
     g.S_Init();
     c.run(g);
-    EXPECT_EQ(QueuedLines(g), c.expected)
-        << c.name << "\nqueued:\n" << Describe(QueuedLines(g)) << "expected:\n" << Describe(c.expected);
+    EXPECT_EQ(QueuedLines(g), c.expected) << c.name << "\nqueued:\n"
+                                          << Describe(QueuedLines(g)) << "expected:\n"
+                                          << Describe(c.expected);
   }
 }
 
@@ -40,7 +41,8 @@ void RunCases(const std::vector<Case>& cases) {
 TEST(AttributeCommands, LayerGroupAndLayerInHexadecimal) {
   RunCases({
       {"forced after S_Init, then a repeat is left out",
-       [](TJGdata& g) { g.S_LGrp(0), g.S_LGrp(0), g.S_Lay(0), g.S_Lay(0); }, {u"lg0", u"ly0"}},
+       [](TJGdata& g) { g.S_LGrp(0), g.S_LGrp(0), g.S_Lay(0), g.S_Lay(0); },
+       {u"lg0", u"ly0"}},
       {"repeats left out; a new layer group forces the layer",
        [](TJGdata& g) {
          g.S_LGrp(3), g.S_Lay(2), g.S_LGrp(3), g.S_Lay(2);
@@ -65,7 +67,8 @@ TEST(AttributeCommands, LineColourAndLineType) {
        },
        {u"lc103", u"lc5", u"lc12", u"lc-2", u"lc9", u"lc116", u"lc5"}},
       {"colour conversion wraps at 32 bits",
-       [](TJGdata& g) { g.S_Col(kMax, 1); }, {u"lc-2147483558"}},
+       [](TJGdata& g) { g.S_Col(kMax, 1); },
+       {u"lc-2147483558"}},
       {"line-type modes",
        [](TJGdata& g) {
          g.CurLtp = 4;
@@ -84,8 +87,16 @@ TEST(AttributeCommands, ConversionsOfModeOne) {
   struct Conv {
     std::int32_t in, col, ltp;
   } cases[] = {
-      {kMin, 6, 3},   {-1, 6, 3},   {0, 6, 3},     {1, 1, 1},       {9, 9, 9},
-      {10, 101, 11},  {18, 109, 19}, {19, 110, 31}, {25, 116, 37},  {kMax - 91, kMax, kMax - 79},
+      {kMin, 6, 3},
+      {-1, 6, 3},
+      {0, 6, 3},
+      {1, 1, 1},
+      {9, 9, 9},
+      {10, 101, 11},
+      {18, 109, 19},
+      {19, 110, 31},
+      {25, 116, 37},
+      {kMax - 91, kMax, kMax - 79},
       {kMax, kMin + 90, kMin + 11},
   };
   for (const Conv& c : cases) {
@@ -176,10 +187,12 @@ TEST(AttributeCommands, TextCcValueFontAndPointColour) {
 
 TEST(AttributeCommands, SolidColour) {
   RunCases({
-      {"limits", [](TJGdata& g) { g.S_SCol(16777216), g.S_SCol(-1), g.S_SCol(16777215); },
+      {"limits",
+       [](TJGdata& g) { g.S_SCol(16777216), g.S_SCol(-1), g.S_SCol(16777215); },
        {u"lc10 0", u"lc10 16777215"}},
       {"written after another line colour even when unchanged",
-       [](TJGdata& g) { g.S_Col(5, 0), g.S_SCol(0); }, {u"lc5", u"lc10 0"}},
+       [](TJGdata& g) { g.S_Col(5, 0), g.S_SCol(0); },
+       {u"lc5", u"lc10 0"}},
       {"line colour 10 counts as written with the solid colour",
        [](TJGdata& g) {
          g.S_SCol(255), g.S_Col(5, 0), g.S_Col(10, 0), g.S_SCol(255);

@@ -41,9 +41,9 @@ TEST(CommandSafety, LineBreaksInTextsCannotStartACommand) {
   g.S_Comment(u"note\rlt2");
   g.S_Font(u"Font\r\npn7");
   g.S_Text(0, 0, 0, 1, 0, u"\r\n\0"s);  // nothing visible: left out
-  EXPECT_EQ(FileLines(g), (std::vector<std::string>{"ch 0 0 1 0 \"abclc5xyz", "msg", "0 0 1 0",
-                                                    "cs 0 0 1 0 \"1ly3lg2", "h#notelt2",
-                                                    "cn\"$Fontpn7"}));
+  EXPECT_EQ(FileLines(g),
+            (std::vector<std::string>{"ch 0 0 1 0 \"abclc5xyz", "msg", "0 0 1 0",
+                                      "cs 0 0 1 0 \"1ly3lg2", "h#notelt2", "cn\"$Fontpn7"}));
 }
 
 TEST(CommandSafety, AQuoteAtTheEndOfACommentOrFontSwallowsNothing) {

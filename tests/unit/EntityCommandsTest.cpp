@@ -28,8 +28,9 @@ void RunCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     TJGdata g;
     c.run(g);
-    EXPECT_EQ(QueuedLines(g), c.expected)
-        << c.name << "\nqueued:\n" << Describe(QueuedLines(g)) << "expected:\n" << Describe(c.expected);
+    EXPECT_EQ(QueuedLines(g), c.expected) << c.name << "\nqueued:\n"
+                                          << Describe(QueuedLines(g)) << "expected:\n"
+                                          << Describe(c.expected);
   }
 }
 
@@ -42,7 +43,9 @@ TEST(EntityCommands, LinesPointsAndMarks) {
        [](TJGdata& g) { g.S_Line(1, 1, 1.00000000001, 1), g.S_Line(5, 5, 5 + 5e-11, 5 - 5e-11); },
        {}},
       {"ends 1E-10 or more apart in x or y do not",
-       [](TJGdata& g) { g.S_Line(1, 1, 1, 1.001), g.S_Line(0, 0, 1e-10, 0), g.S_Line(0, 0, 0, -2e-10); },
+       [](TJGdata& g) {
+         g.S_Line(1, 1, 1, 1.001), g.S_Line(0, 0, 1e-10, 0), g.S_Line(0, 0, 0, -2e-10);
+       },
        {u"1 1 1 1.001", u"0 0 1E-10 0", u"0 0 0 -2E-10"}},
       {"reals written as given with FToStr",
        [](TJGdata& g) { g.S_Line(1.0 / 3, -0.00001, 1e15, 123456789012345.6); },
@@ -61,8 +64,10 @@ TEST(EntityCommands, LinesPointsAndMarks) {
 TEST(EntityCommands, CirclesAndArcs) {
   RunCases({
       {"radius at most 1E-10 or negative draws nothing",
-       [](TJGdata& g) { g.S_Circle(0, 0, 0), g.S_Circle(0, 0, -5), g.S_Circle(0, 0, 1e-10); }, {}},
-      {"circle", [](TJGdata& g) { g.S_Circle(0, 0, 5), g.S_Circle(1, 2, 1.1e-10); },
+       [](TJGdata& g) { g.S_Circle(0, 0, 0), g.S_Circle(0, 0, -5), g.S_Circle(0, 0, 1e-10); },
+       {}},
+      {"circle",
+       [](TJGdata& g) { g.S_Circle(0, 0, 5), g.S_Circle(1, 2, 1.1e-10); },
        {u"ci 0 0 5", u"ci 1 2 1.1E-10"}},
       {"arc",
        [](TJGdata& g) { g.S_Arc(0, 0, 5, 0, 90, 1, 0), g.S_Arc(1, 2, 3, 350, 10, -0.5, 45); },
@@ -78,7 +83,8 @@ TEST(EntityCommands, CirclesAndArcs) {
 
 TEST(EntityCommands, SolidsWithCorners) {
   RunCases({
-      {"two corners", [](TJGdata& g) { g.S_Solid2(0, 0, 5, 5), g.S_Solid2(1, 1, 1, 1); },
+      {"two corners",
+       [](TJGdata& g) { g.S_Solid2(0, 0, 5, 5), g.S_Solid2(1, 1, 1, 1); },
        {u"sl 0 0 5 5"}},
       {"three corners: any coinciding pair draws nothing",
        [](TJGdata& g) {
@@ -86,7 +92,8 @@ TEST(EntityCommands, SolidsWithCorners) {
          g.S_Solid3(0, 0, 1, 0, 1, 1);
        },
        {u"sl 0 0 1 0 1 1"}},
-      {"four corners", [](TJGdata& g) { g.S_Solid4(0, 0, 1, 0, 1, 1, 0, 1); },
+      {"four corners",
+       [](TJGdata& g) { g.S_Solid4(0, 0, 1, 0, 1, 1, 0, 1); },
        {u"sl 0 0 1 0 1 1 0 1"}},
   });
 }
@@ -125,7 +132,8 @@ TEST(EntityCommands, CircularSolids) {
   RunCases({
       {"sc with its four codes",
        [](TJGdata& g) {
-         for (int cod : {100, 5, 0, -1, 1, 4, 6, 99, 101, -2}) g.S_SolidC(1, 2, 3, 1, 0, 10, 20, cod);
+         for (int cod : {100, 5, 0, -1, 1, 4, 6, 99, 101, -2})
+           g.S_SolidC(1, 2, 3, 1, 0, 10, 20, cod);
        },
        {u"sc 1 2 3 1 0 10 20 100", u"sc 1 2 3 1 0 10 20 5", u"sc 1 2 3 1 0 10 20 0",
         u"sc 1 2 3 1 0 10 20 -1"}},
@@ -162,14 +170,16 @@ TEST(EntityCommands, TextsWithTheirKeys) {
        [](TJGdata& g) {
          for (int no : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, -1}) g.S_Text(no, 0, 0, 1, 0, u"x");
        },
-       {u"ch 0 0 1 0 \"", u"x", u"cv 0 0 1 0 \"", u"x", u"cs 0 0 1 0 \"", u"x", u"cr 0 0 1 0 \"",
-        u"x", u"co 0 0 1 0 \"", u"x", u"cp 0 0 1 0 \"", u"x", u"ct 0 0 1 0 \"", u"x",
-        u"ck 0 0 1 0 \"", u"x", u"cz 0 0 1 0 \"", u"x", u"c2 0 0 1 0 \"", u"x", u"ch 0 0 1 0 \"",
-        u"x", u"ch 0 0 1 0 \"", u"x", u"ch 0 0 1 0 \"", u"x"}},
+       {u"ch 0 0 1 0 \"", u"x", u"cv 0 0 1 0 \"", u"x", u"cs 0 0 1 0 \"", u"x",
+        u"cr 0 0 1 0 \"", u"x", u"co 0 0 1 0 \"", u"x", u"cp 0 0 1 0 \"", u"x",
+        u"ct 0 0 1 0 \"", u"x", u"ck 0 0 1 0 \"", u"x", u"cz 0 0 1 0 \"", u"x",
+        u"c2 0 0 1 0 \"", u"x", u"ch 0 0 1 0 \"", u"x", u"ch 0 0 1 0 \"", u"x",
+        u"ch 0 0 1 0 \"", u"x"}},
       {"a vanishing vector or a text without visible characters draws nothing",
        [](TJGdata& g) {
          g.S_Text(0, 0, 0, 0, 0, u"ABC"), g.S_Text(0, 0, 0, 1e-10, -1e-10, u"ABC");
-         g.S_Text(2, 0, 0, 5, 0, u"   "), g.S_Text(2, 0, 0, 5, 0, u" \t　\x01"), g.S_Text(2, 0, 0, 5, 0, u"");
+         g.S_Text(2, 0, 0, 5, 0, u"   "), g.S_Text(2, 0, 0, 5, 0, u" \t　\x01"),
+             g.S_Text(2, 0, 0, 5, 0, u"");
        },
        {}},
       {"one vector component suffices",
@@ -197,11 +207,14 @@ TEST(EntityCommands, Dimensions) {
        {u"msg", u"0 0 10 0", u"cs 5 1 0 1 \"", u" 10 mm "}},
       {"coinciding ends or a vanishing text vector draw nothing",
        [](TJGdata& g) {
-         g.S_Dim(1, 1, 1, 1 + 5e-11, 0, 0, 1, 0, u"text"), g.S_Dim(0, 0, 1, 0, 0, 0, 0, 1e-10, u"t");
+         g.S_Dim(1, 1, 1, 1 + 5e-11, 0, 0, 1, 0, u"text"),
+             g.S_Dim(0, 0, 1, 0, 0, 0, 0, 1e-10, u"t");
        },
        {}},
       {"infinite and not-a-number lengths stay defined",
-       [](TJGdata& g) { g.S_Dim(0, 0, kInf, 0, 0, 0, 1, 0, u""), g.S_Dim(0, 0, kNaN, 0, 0, 0, 1, 0, u""); },
+       [](TJGdata& g) {
+         g.S_Dim(0, 0, kInf, 0, 0, 0, 1, 0, u""), g.S_Dim(0, 0, kNaN, 0, 0, 0, 1, 0, u"");
+       },
        {u"msg", u"0 0 INF 0", u"cs 0 0 1 0 \"", u"INF", u"msg", u"0 0 NAN 0", u"cs 0 0 1 0 \"",
         u"NAN"}},
   });

@@ -30,7 +30,8 @@ TEST(OutputQueue, GrowsInBlocksOfAThousand) {
   g.SendMem(u"1000");
   EXPECT_EQ(g.t_MemN, 1001);
   EXPECT_EQ(g.t_Mem.size(), 2000u);
-  for (int i = 0; i <= 1000; ++i) ASSERT_EQ(g.t_Mem[static_cast<std::size_t>(i)], MyFunc::IToStr(i));
+  for (int i = 0; i <= 1000; ++i)
+    ASSERT_EQ(g.t_Mem[static_cast<std::size_t>(i)], MyFunc::IToStr(i));
   EXPECT_TRUE(g.t_Mem[1001].empty());
 }
 
