@@ -145,14 +145,23 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
-  // The first coinciding pair of corners decides.
-  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
-  if (Coincide(x1, y1, x3, y3)) return;
-  if (Coincide(x1, y1, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
-  if (Coincide(x2, y2, x4, y4)) return;
-  if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  SendMem(CommandLine("sl").Reals({x1, y1, x2, y2, x3, y3, x4, y4}).Take());
+  // The first coinciding pair of corners decides; the three corners left are
+  // tested again by S_Solid3.
+  if (Coincide(x1, y1, x2, y2)) {
+    S_Solid3(x1, y1, x3, y3, x4, y4);
+  } else if (Coincide(x1, y1, x3, y3)) {
+    // opposite corners coincide: nothing is written
+  } else if (Coincide(x1, y1, x4, y4)) {
+    S_Solid3(x1, y1, x2, y2, x3, y3);
+  } else if (Coincide(x2, y2, x3, y3)) {
+    S_Solid3(x1, y1, x2, y2, x4, y4);
+  } else if (Coincide(x2, y2, x4, y4)) {
+    // opposite corners coincide: nothing is written
+  } else if (Coincide(x3, y3, x4, y4)) {
+    S_Solid3(x1, y1, x2, y2, x3, y3);
+  } else {
+    SendMem(CommandLine("sl").Reals({x1, y1, x2, y2, x3, y3, x4, y4}).Take());
+  }
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
