@@ -695,10 +695,9 @@ void RunRoundTrip(bool utf8) {
 
 }  // namespace
 
-// Disabled until the reader (OpenTempFile) is on main; enable both then.
-TEST(RoundTrip, DISABLED_EntitiesComeBackInUtf8) { RunRoundTrip(true); }
+TEST(RoundTrip, EntitiesComeBackInUtf8) { RunRoundTrip(true); }
 
-TEST(RoundTrip, DISABLED_EntitiesComeBackInWindows31J) {
+TEST(RoundTrip, EntitiesComeBackInWindows31J) {
   std::string bytes;
   MyFunc::platform::AppendUtf16AsAnsi(u"日本", bytes);
   if (bytes != "\x93\xFA\x96\x7B")
