@@ -1,4 +1,6 @@
 // Writing the output queue into the exchange file for the host.
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -12,14 +14,23 @@ namespace RirEvade {
 namespace {
 
 // The bytes of the file: UTF-8 with a byte-order mark, or the ANSI code page
-// with '?' for a character the code page lacks.
+// with '?' for a character the code page lacks. The whole text is encoded
+// into one buffer, a slice at a time, so that the encoders' working room
+// stays small; no slice ends inside a surrogate pair.
 std::string Encode(std::u16string_view text, bool utf8) {
+  constexpr std::size_t kSlice = 1 << 16;
   std::string bytes;
-  if (utf8) {
-    bytes = "\xEF\xBB\xBF";
-    MyFunc::detail::AppendUtf16AsUtf8(text, bytes);
-  } else {
-    MyFunc::platform::AppendUtf16AsAnsi(text, bytes);
+  bytes.reserve(text.size() + text.size() / 4 + 16);
+  if (utf8) bytes = "\xEF\xBB\xBF";
+  while (!text.empty()) {
+    std::size_t n = std::min(kSlice, text.size());
+    if (n < text.size() && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
+    if (utf8) {
+      MyFunc::detail::AppendUtf16AsUtf8(text.substr(0, n), bytes);
+    } else {
+      MyFunc::platform::AppendUtf16AsAnsi(text.substr(0, n), bytes);
+    }
+    text.remove_prefix(n);
   }
   return bytes;
 }

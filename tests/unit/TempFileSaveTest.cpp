@@ -232,3 +232,25 @@ TEST(TempFileSave, FullSmallFileSystem) {
   EXPECT_EQ(ReadBytes(fn), SavedBytes(smallAnswer));
 }
 #endif
+
+TEST(TempFileSave, LongFilesKeepEveryCharacterWhole) {
+  // A character outside the Basic Multilingual Plane at every position
+  // around 64 K units into the file.
+  for (std::size_t at = (1u << 16) - 4; at <= (1u << 16) + 4; ++at) {
+    SCOPED_TRACE(at);
+    const std::string before(at - 2, 'a');  // behind "h#"
+    TJGdata g;
+    g.S_Comment(testsupport::Utf16(before) + u"\U0001F600" + u"日b");
+    g.S_Lay(3);
+    g.MojiCode = true;
+    EXPECT_EQ(SavedBytes(g), "\xEF\xBB\xBFh#" + before +
+                                 "\xF0\x9F\x98\x80\xE6\x97\xA5"
+                                 "b\r\nly3\r\n");
+    if (AnsiIsWindows31J()) {
+      g.MojiCode = false;
+      EXPECT_EQ(SavedBytes(g), "h#" + before +
+                                   "?\x93\xFA"
+                                   "b\r\nly3\r\n");
+    }
+  }
+}
