@@ -126,11 +126,11 @@ TEST(TempFileSave, Windows31JWithoutByteOrderMark) {
   TJGdata g;
   g.S_Comment(u"日本ｱ");
   g.S_Text(0, 0, 0, 1, 0, u"テキスト");
-  g.S_Comment(u"é\U0001F600x");  // characters that code page 932 lacks
+  g.S_Comment(u"é\U0001F600x");  // code page 932 lacks both: one '?' per UTF-16 unit
   EXPECT_EQ(SavedBytes(g),
             "h#\x93\xFA\x96\x7B\xB1\r\n"
             "ch 0 0 1 0 \"\x83\x65\x83\x4C\x83\x58\x83\x67\r\n"
-            "h#??x\r\n");
+            "h#???x\r\n");
 }
 
 TEST(TempFileSave, KeepsTheQueueAndReplacesTheFile) {
@@ -248,8 +248,9 @@ TEST(TempFileSave, LongFilesKeepEveryCharacterWhole) {
                                  "b\r\nly3\r\n");
     if (AnsiIsWindows31J()) {
       g.MojiCode = false;
+      // One '?' for each half of the pair, as Windows writes it.
       EXPECT_EQ(SavedBytes(g), "h#" + before +
-                                   "?\x93\xFA"
+                                   "??\x93\xFA"
                                    "b\r\nly3\r\n");
     }
   }
