@@ -1,21 +1,111 @@
-// Attribute setters of the building operations.
-// Not written yet.
+// Attribute setters of the building operations: they set the current
+// attributes that every entity built afterwards carries.
+#include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
 
 namespace RirEvade {
+namespace {
 
-std::int32_t TJGdata::ColToRGB(std::int32_t) const { return 0; }
-void TJGdata::A_LGrp(std::int32_t) {}
-void TJGdata::A_Lay(std::int32_t) {}
-void TJGdata::A_Col(std::int32_t, std::int32_t) {}
-void TJGdata::A_Ltp(std::int32_t, std::int32_t) {}
-void TJGdata::A_Wid(std::int32_t) {}
-void TJGdata::A_Mjs(std::int32_t, double, double, double, std::int32_t, std::int32_t) {}
-void TJGdata::A_Mbs(std::int32_t) {}
-void TJGdata::A_Font(std::u16string_view) {}
-void TJGdata::A_PCol(std::int32_t, std::int32_t) {}
-void TJGdata::A_SCol(std::int32_t) {}
-void TJGdata::A_SColRGB(std::int32_t, std::int32_t, std::int32_t) {}
-void TJGdata::A_Attr(std::int32_t) {}
+struct Rgb {
+  std::int32_t number, r, g, b;
+};
+
+// The host's colour numbers and their RGB values.
+constexpr Rgb kHostColours[] = {
+    {1, 0, 192, 192},     {2, 0, 0, 0},         {3, 0, 192, 0},       {4, 192, 192, 0},
+    {5, 192, 0, 192},     {6, 0, 0, 255},       {7, 0, 128, 128},     {8, 255, 0, 128},
+    {9, 255, 128, 255},   {101, 0, 0, 0},       {102, 255, 0, 0},     {103, 0, 255, 0},
+    {104, 0, 0, 255},     {105, 255, 255, 0},   {106, 255, 0, 255},   {107, 0, 255, 255},
+    {108, 0, 0, 0},       {109, 192, 0, 128},   {110, 192, 128, 64},  {111, 255, 128, 0},
+    {112, 128, 192, 128}, {113, 0, 128, 255},   {114, 128, 64, 255},  {115, 192, 192, 192},
+    {116, 128, 128, 128},
+};
+
+std::int32_t ClampComponent(std::int32_t v) { return v < 0 || v > 255 ? 0 : v; }
+
+}  // namespace
+
+std::int32_t TJGdata::ColToRGB(std::int32_t col) const {
+  for (const Rgb& c : kHostColours) {
+    if (c.number == col) return MyFunc::RGBValue(c.r, c.g, c.b);
+  }
+  return 0;
+}
+
+void TJGdata::A_LGrp(std::int32_t lgrp) { w_LGrp = lgrp; }
+
+void TJGdata::A_Lay(std::int32_t lay) { w_Lay = lay; }
+
+void TJGdata::A_Col(std::int32_t col, std::int32_t mode) {
+  if (mode == 1) col = ConvCol(col);
+  w_Col = col;
+  aCol = ColToRGB(col);
+}
+
+void TJGdata::A_Ltp(std::int32_t ltp, std::int32_t mode) {
+  if (mode == 1) ltp = ConvLtp(ltp);
+  w_Ltp = ltp;
+}
+
+void TJGdata::A_Wid(std::int32_t wid) {
+  if (wid == -1) wid = CurWid;
+  if (wid < 0 || wid > 30000) wid = 0;
+  w_Wid = wid;
+}
+
+void TJGdata::A_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int32_t col,
+                    std::int32_t mode) {
+  if (mode == 1) col = ConvCol(col);
+  if (mjs < 0 || mjs > 10) {
+    mjs = CurMjs;
+    if (CurMjs == 0) {
+      mw = CurMjsW;
+      mh = CurMjsH;
+      md = CurMjsD;
+      col = CurMjsC;
+    }
+  }
+  w_MjsW = mw;
+  w_MjsH = mh;
+  w_MjsD = md;
+  w_MjsC = col;
+  w_Mjs = mjs;
+  aCol = ColToRGB(col);
+}
+
+void TJGdata::A_Mbs(std::int32_t mbs) { w_Mbs = mbs < 0 || mbs > 8 ? 0 : mbs; }
+
+void TJGdata::A_Font(std::u16string_view fnt) {
+  if (fnt.empty() || fnt == u"<>") {
+    w_Font = CurFont;
+  } else {
+    w_Font.assign(fnt.data(), fnt.size());
+  }
+}
+
+void TJGdata::A_PCol(std::int32_t col, std::int32_t mode) {
+  if (mode == 1) col = ConvCol(col);
+  w_PtCol = col;
+  aCol = ColToRGB(col);
+}
+
+void TJGdata::A_SCol(std::int32_t col) {
+  if (col < 0 || col > 0xFFFFFF) col = 0;
+  w_SlCol = col;
+  aSCol = col;
+}
+
+void TJGdata::A_SColRGB(std::int32_t r, std::int32_t g, std::int32_t b) {
+  std::int32_t value = MyFunc::RGBValue(ClampComponent(r), ClampComponent(g), ClampComponent(b));
+  w_SlCol = value;
+  aSCol = value;
+}
+
+void TJGdata::A_Attr(std::int32_t att) {
+  std::int32_t bits = att & (1 | 2 | 4);
+  if ((att & 8) && !(att & 16)) bits |= 8;
+  if (att & 16) bits |= 16;
+  w_Attr = bits;
+}
 
 }  // namespace RirEvade

@@ -12,7 +12,9 @@
 #include "RirEvade/RirEvade.h"
 #include "RirEvade/detail/CommandLine.h"
 #include "RirEvade/detail/Growth.h"
+#include "RirEvade/detail/SolidRules.h"
 #include "RirEvade/detail/TextCleaning.h"
+#include "RirEvade/detail/TextRules.h"
 #include "RirEvade/detail/Tolerance.h"
 
 namespace RirEvade {
@@ -34,20 +36,6 @@ std::string_view TextKey(std::int32_t no) noexcept {
 // quote, behind which the file carries the text.
 std::u16string TextHeader(std::string_view key, double x1, double y1, double x2, double y2) {
   return CommandLine(key).Reals({x1, y1, x2, y2}).Text(" \"").Take();
-}
-
-// True when the text has something to show: more than blanks, ideographic
-// spaces and control characters.
-bool HasVisibleCharacters(std::u16string_view m) { return !MyFunc::StrNoSpace(m).empty(); }
-
-// The length of a dimension line rounded to a multiple of the tolerance, at
-// extended precision and rounded once to a 64-bit real. std::trunc keeps any
-// length, however large, defined.
-double RoundedLength(double lx1, double ly1, double lx2, double ly2) {
-  constexpr long double kEps = 1e-10L;
-  const long double length = MyFunc::PointDist(lx1, ly1, lx2, ly2);
-  const long double units = std::trunc(length / kEps + 0.5L);
-  return static_cast<double>(units * kEps);
 }
 
 }  // namespace
@@ -112,7 +100,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
 void TJGdata::S_Text(std::int32_t no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
   if (Vanishes(x2) && Vanishes(y2)) return;
-  if (!HasVisibleCharacters(m)) return;
+  if (!detail::HasVisibleText(m)) return;
   SendMem(TextHeader(TextKey(no), x1, y1, x2, y2));
   SendMem(detail::WithoutLineBreaks(m));
 }
@@ -121,12 +109,9 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
                     double tx2, double ty2, std::u16string_view m) {
   if (Coincide(lx1, ly1, lx2, ly2)) return;
   if (Vanishes(tx2) && Vanishes(ty2)) return;
-  std::u16string text;
-  if (HasVisibleCharacters(m)) {
-    text = detail::WithoutLineBreaks(m);
-  } else {
-    text = MyFunc::FToStr(RoundedLength(lx1, ly1, lx2, ly2));
-  }
+  std::u16string text = detail::HasVisibleText(m)
+                            ? detail::WithoutLineBreaks(m)
+                            : detail::DimensionLengthText(lx1, ly1, lx2, ly2);
   SendMem(u"msg");
   SendMem(CommandLine("").Real(lx1).Reals({ly1, lx2, ly2}).Take());
   SendMem(TextHeader("cs", tx1, ty1, tx2, ty2));
@@ -139,7 +124,7 @@ void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-  if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1)) return;
+  if (!detail::TriangleHasExtent(x1, y1, x2, y2, x3, y3)) return;
   SendMem(CommandLine("sl").Reals({x1, y1, x2, y2, x3, y3}).Take());
 }
 
@@ -147,56 +132,38 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
                        double y4) {
   // The first coinciding pair of corners decides; the three corners left are
   // tested again by S_Solid3.
-  if (Coincide(x1, y1, x2, y2)) {
-    S_Solid3(x1, y1, x3, y3, x4, y4);
-  } else if (Coincide(x1, y1, x3, y3)) {
-    // opposite corners coincide: nothing is written
-  } else if (Coincide(x1, y1, x4, y4)) {
-    S_Solid3(x1, y1, x2, y2, x3, y3);
-  } else if (Coincide(x2, y2, x3, y3)) {
-    S_Solid3(x1, y1, x2, y2, x4, y4);
-  } else if (Coincide(x2, y2, x4, y4)) {
-    // opposite corners coincide: nothing is written
-  } else if (Coincide(x3, y3, x4, y4)) {
-    S_Solid3(x1, y1, x2, y2, x3, y3);
-  } else {
+  const double x[] = {x1, x2, x3, x4};
+  const double y[] = {y1, y2, y3, y4};
+  const detail::Solid4Corners c = detail::Solid4Fallback(x, y);
+  if (c.count == 3) {
+    const int a = c.keep[0], b = c.keep[1], d = c.keep[2];
+    S_Solid3(x[a], y[a], x[b], y[b], x[d], y[d]);
+  } else if (c.count == 4) {
     SendMem(CommandLine("sl").Reals({x1, y1, x2, y2, x3, y3, x4, y4}).Take());
   }
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        std::int32_t cod) {
-  if (RadiusTooSmall(r) || Vanishes(h)) return;
-  if (cod != 100 && cod != 5 && cod != 0 && cod != -1) return;
+  if (!detail::DiscHasExtent(r, h) || !detail::IsSolidCCode(cod)) return;
   SendMem(CommandLine("sc").Reals({x, y, r, h, ka, sa, da}).Text(" ").Int(cod).Take());
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        std::int32_t cod) {
-  if (RadiusTooSmall(r) || Vanishes(h)) return;
-  if (cod != 100 && cod != 0) return;
+  if (!detail::DiscHasExtent(r, h) || !detail::IsSolidDCode(cod)) return;
   SendMem(CommandLine("se").Reals({x, y, r, h, ka, sa, da}).Text(" ").Int(cod).Take());
 }
 
-namespace {
-
-// The ring solids "so" and "sg" need an inner radius that is not too small
-// and lies below the outer one by more than the tolerance.
-bool RingHasExtent(double r, double h, double ri) {
-  return !RadiusTooSmall(r) && !RadiusTooSmall(ri) && ri < r - detail::kTolerance && !Vanishes(h);
-}
-
-}  // namespace
-
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (!RingHasExtent(r, h, ri)) return;
+  if (!detail::RingHasExtent(r, h, ri)) return;
   SendMem(CommandLine("so").Reals({x, y, r, h, ka, sa, da, ri}).Take());
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (!RingHasExtent(r, h, ri)) return;
+  if (!detail::RingHasExtent(r, h, ri)) return;
   SendMem(CommandLine("sg").Reals({x, y, r, h, ka, sa, da, ri}).Take());
 }
 

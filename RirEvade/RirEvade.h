@@ -441,6 +441,11 @@ class TJGdata {
 
   void AddEntNo(std::int32_t yn, std::int32_t no);
   void SetEntAttr(TJwwEntAttr& att);
+  // Adds an entity of a kind as the reader and the builders do: the index
+  // entry, the growth of the kind's array, the attribute stamp (defined in
+  // RirEvade/detail/AppendEntity.h).
+  template <class T>
+  T& AppendEntity(std::int32_t kind, std::vector<T>& array, std::int32_t& count);
   void ParseTempLine(std::u16string_view line);
   std::int32_t ConvCol(std::int32_t col) const;
   std::int32_t ConvLtp(std::int32_t ltp) const;
@@ -475,6 +480,10 @@ class TJGdata {
                    std::int32_t a8);
   void SendEntSldG(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                    std::int32_t a8);
+  // Replays one entity-index entry by its kind code.
+  void SendEntry(const TJwwEntNo& e, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                 std::int32_t a4, std::int32_t a5, std::int32_t a6, std::int32_t a7,
+                 std::int32_t a8);
 
   // The reader's line parser works on the current attributes directly.
   friend class TempLineParser;
