@@ -43,8 +43,8 @@ const RirEvade::TJGdata& Drawing() {
 
 template <bool Grouped>
 void BM_Replay(benchmark::State& state) {
-  // The replay reads the entities and appends to the queue: each run gets a
-  // copy of the entity data's owner with an empty queue.
+  // The replay only reads the entities; the queue it fills is emptied
+  // between runs, outside the timing.
   auto& d = const_cast<RirEvade::TJGdata&>(Drawing());
   for (auto _ : state) {
     d.S_Init();
