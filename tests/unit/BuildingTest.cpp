@@ -263,3 +263,33 @@ TEST(Building, ColToRGBAndDisplayColours) {
   EXPECT_EQ(g.aCol, 255 * 65536);
   EXPECT_EQ(a.PtCol(), 6);
 }
+
+TEST(Building, ModeOneConvertsColoursAndLineTypes) {
+  TJGdata g;
+  TJGdataTestAccess a(g);
+  g.CurCol = 5;
+  g.CurLtp = 4;
+  g.A_Col(12, 1);
+  EXPECT_EQ(a.Col(), 103);
+  g.A_Col(0, 1);
+  EXPECT_EQ(a.Col(), 5);
+  g.A_Ltp(19, 1);
+  EXPECT_EQ(a.Ltp(), 31);
+  g.A_Ltp(-1, 1);
+  EXPECT_EQ(a.Ltp(), 4);
+  g.A_PCol(10, 1);
+  EXPECT_EQ(a.PtCol(), 101);
+  g.A_Mjs(0, 2, 2, 0, 0, 1);  // colour 0 in mode 1: the host's line colour
+  EXPECT_EQ(a.MjsC(), 5);
+}
+
+TEST(Building, SettersCountAsAlreadyWritten) {
+  // A setter changes the current attributes but no force flag, so the
+  // matching command takes the value as written already.
+  TJGdata g;
+  g.S_Col(1, 0);
+  g.A_Col(5, 0);
+  g.S_Col(5, 0);
+  EXPECT_EQ(g.t_MemN, 1);
+  EXPECT_EQ(g.t_Mem[0], u"lc1");
+}

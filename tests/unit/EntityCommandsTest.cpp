@@ -17,6 +17,9 @@ namespace {
 
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
+// The tolerance 1E-10 is compared at extended precision, where the 64-bit
+// real nearest to 1E-10 lies just above it; this is the largest real at most 1E-10.
+const double kAtMost = std::nextafter(1e-10, 0.0);
 
 struct Case {
   const char* name;
@@ -53,8 +56,8 @@ TEST(EntityCommands, LinesPointsAndMarks) {
       {"point", [](TJGdata& g) { g.S_Ten(1.5, -2), g.S_Ten(0, 0); }, {u"pt 1.5 -2", u"pt 0 0"}},
       {"mark: code outside -7 to 11 and a vanishing factor replaced",
        [](TJGdata& g) {
-         g.S_Mark(0, 0, 0, 45, 20), g.S_Mark(1, 2, 2.5, 0, -7), g.S_Mark(1, 2, 1e-10, 0, 11);
-         g.S_Mark(1, 2, -1e-10, 0, -8), g.S_Mark(1, 2, 1.1e-10, 30, 12), g.S_Mark(1, 2, -3, 0, 0);
+         g.S_Mark(0, 0, 0, 45, 20), g.S_Mark(1, 2, 2.5, 0, -7), g.S_Mark(1, 2, kAtMost, 0, 11);
+         g.S_Mark(1, 2, -kAtMost, 0, -8), g.S_Mark(1, 2, 1.1e-10, 30, 12), g.S_Mark(1, 2, -3, 0, 0);
        },
        {u"pt 0 0 1 45 -3", u"pt 1 2 2.5 0 -7", u"pt 1 2 1 0 11", u"pt 1 2 1 0 -3",
         u"pt 1 2 1.1E-10 30 -3", u"pt 1 2 -3 0 0"}},
@@ -64,7 +67,7 @@ TEST(EntityCommands, LinesPointsAndMarks) {
 TEST(EntityCommands, CirclesAndArcs) {
   RunCases({
       {"radius at most 1E-10 or negative draws nothing",
-       [](TJGdata& g) { g.S_Circle(0, 0, 0), g.S_Circle(0, 0, -5), g.S_Circle(0, 0, 1e-10); },
+       [](TJGdata& g) { g.S_Circle(0, 0, 0), g.S_Circle(0, 0, -5), g.S_Circle(0, 0, kAtMost); },
        {}},
       {"circle",
        [](TJGdata& g) { g.S_Circle(0, 0, 5), g.S_Circle(1, 2, 1.1e-10); },
@@ -74,8 +77,8 @@ TEST(EntityCommands, CirclesAndArcs) {
        {u"ci 0 0 5 0 90 1 0", u"ci 1 2 3 350 10 -0.5 45"}},
       {"arc: a vanishing flattening or a radius too small draws nothing",
        [](TJGdata& g) {
-         g.S_Arc(0, 0, 5, 0, 90, 0, 0), g.S_Arc(0, 0, 5, 0, 90, -1e-10, 0);
-         g.S_Arc(0, 0, 1e-10, 0, 90, 1, 0);
+         g.S_Arc(0, 0, 5, 0, 90, 0, 0), g.S_Arc(0, 0, 5, 0, 90, -kAtMost, 0);
+         g.S_Arc(0, 0, kAtMost, 0, 90, 1, 0);
        },
        {}},
   });
@@ -144,17 +147,17 @@ TEST(EntityCommands, CircularSolids) {
        {u"se 1 2 3 0.5 30 10 20 100", u"se 1 2 3 0.5 30 10 20 0"}},
       {"sc and se: radius too small or flattening vanishing",
        [](TJGdata& g) {
-         g.S_SolidC(0, 0, 1e-10, 1, 0, 0, 0, 0), g.S_SolidC(0, 0, 1, 1e-10, 0, 0, 0, 0);
+         g.S_SolidC(0, 0, kAtMost, 1, 0, 0, 0, 0), g.S_SolidC(0, 0, 1, kAtMost, 0, 0, 0, 0);
          g.S_SolidD(0, 0, -1, 1, 0, 0, 0, 0), g.S_SolidD(0, 0, 1, 0, 0, 0, 0, 0);
        },
        {}},
       {"so and sg: an inner radius below the outer one by more than 1E-10",
        [](TJGdata& g) {
-         for (double ri : {10.0, 0.0, 9.99999999999, 1e-10, 11.0, -5.0, 5.0}) {
+         for (double ri : {10.0, 0.0, 9.99999999999, kAtMost, 11.0, -5.0, 5.0}) {
            g.S_SolidO(0, 0, 10, 1, 0, 0, 360, ri);
            g.S_SolidG(0, 0, 10, 1, 0, 0, 360, ri);
          }
-         g.S_SolidO(0, 0, 10, 1e-10, 0, 0, 360, 5), g.S_SolidG(0, 0, 1e-10, 1, 0, 0, 360, 5e-11);
+         g.S_SolidO(0, 0, 10, kAtMost, 0, 0, 360, 5), g.S_SolidG(0, 0, kAtMost, 1, 0, 0, 360, 5e-11);
          g.S_SolidO(0, 0, 10, 1, 0, 0, 360, 9.9999999998);
        },
        {u"so 0 0 10 1 0 0 360 5", u"sg 0 0 10 1 0 0 360 5", u"so 0 0 10 1 0 0 360 9.9999999998"}},
@@ -177,7 +180,7 @@ TEST(EntityCommands, TextsWithTheirKeys) {
         u"ch 0 0 1 0 \"", u"x"}},
       {"a vanishing vector or a text without visible characters draws nothing",
        [](TJGdata& g) {
-         g.S_Text(0, 0, 0, 0, 0, u"ABC"), g.S_Text(0, 0, 0, 1e-10, -1e-10, u"ABC");
+         g.S_Text(0, 0, 0, 0, 0, u"ABC"), g.S_Text(0, 0, 0, kAtMost, -kAtMost, u"ABC");
          g.S_Text(2, 0, 0, 5, 0, u"   "), g.S_Text(2, 0, 0, 5, 0, u" \t　\x01"),
              g.S_Text(2, 0, 0, 5, 0, u"");
        },
@@ -208,7 +211,7 @@ TEST(EntityCommands, Dimensions) {
       {"coinciding ends or a vanishing text vector draw nothing",
        [](TJGdata& g) {
          g.S_Dim(1, 1, 1, 1 + 5e-11, 0, 0, 1, 0, u"text"),
-             g.S_Dim(0, 0, 1, 0, 0, 0, 0, 1e-10, u"t");
+             g.S_Dim(0, 0, 1, 0, 0, 0, 0, kAtMost, u"t");
        },
        {}},
       {"infinite and not-a-number lengths stay defined",
