@@ -1,0 +1,51 @@
+// The main window of the test front end: it shows what the exchange library
+// read from the host's exchange file beside the program, writes the answer
+// ("hq") after OK, and remembers its position, size and text-pane height in
+// the settings file beside the program.
+#ifndef K739_UNIT1_H
+#define K739_UNIT1_H
+
+#include <memory>
+#include <string>
+
+#include "RirEvade/RirEvade.h"
+#include "app/ui/Button.h"
+#include "app/ui/Form.h"
+#include "app/ui/Memo.h"
+#include "app/ui/Panel.h"
+#include "app/ui/Splitter.h"
+#include "app/ui/StringGrid.h"
+
+class TForm1 : public ui::Form {
+ public:
+  TForm1();
+
+  // Applies the settings file: position (50, 50) and size 320 x 240 first,
+  // then the values the file holds.
+  void OpenDatFile();
+  // Writes the window's position and size and the text pane's height into
+  // the settings file; a failed write leaves no file.
+  void SaveDatFile();
+
+  // The exchange object, from the window's showing to its closing.
+  std::unique_ptr<RirEvade::TJGdata> JG;
+
+ private:
+  void FormShow();
+  void FormClose();
+  void Button1Click();
+  void Button2Click();
+
+  ui::Memo Memo1;
+  ui::Splitter Splitter1;
+  ui::StringGrid StringGrid1;
+  ui::Panel Panel1;
+  ui::Button Button1;
+  ui::Button Button2;
+
+  std::u16string AppPath;  // the program's folder, with a trailing separator
+  std::u16string DatFile;  // the settings file: the program's path with ".dat"
+  bool OKflag = false;     // OK was chosen: the exchange file is written on close
+};
+
+#endif  // K739_UNIT1_H

@@ -1,0 +1,24 @@
+// The text pane.
+#include "app/ui/Memo.h"
+
+#include "app/MainViewText.h"
+#include "app/ui/WideText.h"
+
+namespace ui {
+
+void Memo::SetLines(const std::vector<std::u16string>& lines) {
+  if (hwnd_ != nullptr) SetWindowTextW(hwnd_, Wide(k739::MemoText(lines)).c_str());
+}
+
+void Memo::Clear() {
+  if (hwnd_ != nullptr) SetWindowTextW(hwnd_, L"");
+}
+
+void Memo::CreateHandle(HWND parentWindow, HFONT font) {
+  CreateChildWindow(L"EDIT", L"",
+                    WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
+                    WS_EX_CLIENTEDGE, parentWindow, 0, font);
+  if (hwnd_ != nullptr) SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);  // no limit of its own
+}
+
+}  // namespace ui

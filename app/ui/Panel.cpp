@@ -1,0 +1,50 @@
+// The panel.
+#include "app/ui/Panel.h"
+
+namespace ui {
+namespace {
+constexpr wchar_t kPanelClass[] = L"k739.Panel";
+}
+
+Panel::~Panel() {
+  if (brush_ != nullptr) DeleteObject(brush_);
+}
+
+void Panel::CreateHandle(HWND parentWindow, HFONT font) {
+  RegisterOwnClass(kPanelClass, MAKEINTRESOURCEW(32512) /* IDC_ARROW */, nullptr);
+  if (brush_ == nullptr) brush_ = CreateSolidBrush(color_);
+  CreateChildWindow(kPanelClass, L"", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parentWindow, 0, font);
+  CreateChildren(font);
+}
+
+void Panel::Paint(HDC dc) {
+  RECT r{};
+  GetClientRect(hwnd_, &r);
+  FillRect(dc, &r, brush_);
+  DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+}
+
+LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      Paint(reinterpret_cast<HDC>(wParam));
+      return 1;
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd_, &ps);
+      EndPaint(hwnd_, &ps);
+      return 0;
+    }
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+      SetBkColor(reinterpret_cast<HDC>(wParam), color_);
+      return reinterpret_cast<LRESULT>(brush_);
+    default:
+      return Container::HandleMessage(message, wParam, lParam);
+  }
+}
+
+}  // namespace ui
