@@ -140,7 +140,7 @@ const std::wstring kExchangeText =
     L"lt1\r\n"
     L"lw0\r\n"
     L"cn0 2.5 2.5 0 3\r\n"
-    L"cn$ＭＳ ゴシック\r\n"
+    L"cn\"$ＭＳ 明朝\r\n"
     L"hp1 100 200\r\n"
     L"hp2ln 1500 -300.5\r\n"
     L"hp5ci 12.5 -3\r\n"
@@ -469,7 +469,7 @@ void ShowsFileAndEnds(const Folder& f, Ending ending) {
                       {46, L"書込みレイヤ：5(5)"},
                       {47, L"書込み線色　：3"},
                       {50, L"書込み文字種：0 W:2.5 H:2.5 D:0 色No.3"},
-                      {51, L"書込み文字フォント：ＭＳ ゴシック"}});
+                      {51, L"書込み文字フォント：ＭＳ 明朝"}});
   ExpectRow(run, 1, {L"1", L"○", L"100", L"200", L""});
   ExpectRow(run, 2, {L"2", L"○", L"1500", L"-300.5", L"ln"});
   ExpectRow(run, 5, {L"5", L"○", L"12.5", L"-3", L"ci"});
