@@ -169,6 +169,16 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         FocusFirstControl();
       }
       return 0;
+    case WM_NEXTDLGCTL: {
+      // The multi-line text pane asks for this on Tab and Shift+Tab.
+      HWND target = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                        : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
+      if (target != nullptr) {
+        SetFocus(target);
+        if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(target, EM_SETSEL, 0, -1);
+      }
+      return 0;
+    }
     case DM_GETDEFID:
       if (defaultButton_ != nullptr) return MAKELRESULT(defaultButton_->Id(), DC_HASDEFID);
       return 0;

@@ -523,7 +523,16 @@ void RestoresGeometry(const Folder& f) {
   WaitFor([&] { return run.Selection().left == 4; });
   s = run.Selection();
   Check(s.left == 4 && s.top == 5 && s.right == 4 && s.bottom == 5, "arrow keys move a one-cell selection to (4, 5)");
+
+  // Tab goes round the grid, the two buttons and the text pane.
+  const HWND order[] = {run.OkButton(), run.CancelButton(), run.Memo(), run.Grid()};
+  for (HWND next : order) {
+    PostMessageW(run.Focus(), WM_KEYDOWN, VK_TAB, 1);
+    WaitFor([&] { return run.Focus() == next; });
+    Check(run.Focus() == next, "Tab moves the focus to the " + Utf8(ClassOf(next)) + " " + std::to_string(GetDlgCtrlID(next)));
+  }
   CheckText(WindowText(run.Memo()).substr(0, 8), L"図面ファイル名：", "the text pane is unchanged");
+  CheckInt(static_cast<long>(run.MemoLines().size()), 51, "text pane lines after Tab");
 
   End(run, Ending::Escape);
   CheckInt(run.WaitForExit(), 0, "exit code");
