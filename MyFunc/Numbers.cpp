@@ -23,6 +23,15 @@ int HexDigitValue(char16_t c) noexcept {
 
 bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
 
+// Skips leading blanks (U+0020 only) and at most one sign; returns the index
+// of the first unit behind them.
+std::size_t SkipBlanksAndSign(std::u16string_view s, bool& negative) noexcept {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == u' ') ++i;
+  if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
+  return i;
+}
+
 std::u16string Widen(const char* p, std::size_t n) {
   return std::u16string(p, p + n);
 }
@@ -133,11 +142,9 @@ std::size_t FormatReal(double v, char* buf) noexcept {
 }  // namespace detail
 
 std::int32_t StrToI(std::u16string_view s) noexcept {
-  std::size_t i = 0;
   const std::size_t n = s.size();
-  while (i < n && s[i] == u' ') ++i;
   bool negative = false;
-  if (i < n && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
+  std::size_t i = SkipBlanksAndSign(s, negative);
   if (i >= n) return 0;
 
   bool hex = false;
@@ -182,11 +189,9 @@ std::u16string IToStr(std::int32_t v) {
 }
 
 double StrToF(std::u16string_view s) noexcept {
-  std::size_t i = 0;
   const std::size_t n = s.size();
-  while (i < n && s[i] == u' ') ++i;
   bool negative = false;
-  if (i < n && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
+  std::size_t i = SkipBlanksAndSign(s, negative);
   if (i >= n) return 0;
 
   // Check the syntax and note where the parts lie; gather the digits of a

@@ -7,6 +7,7 @@
 
 #include "RirEvade/RirEvade.h"
 #include "RirEvade/detail/CommandLine.h"
+#include "RirEvade/detail/HostDefaults.h"
 #include "RirEvade/detail/TextCleaning.h"
 
 namespace RirEvade {
@@ -66,8 +67,7 @@ void TJGdata::S_Ltp(std::int32_t ltp, std::int32_t mode) {
 
 void TJGdata::S_Wid(std::int32_t wid) {
   if (!WidF) return;  // the host reported no widths: it takes none
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
+  wid = detail::WidthOrHost(*this, wid);
   if (!w_FlgWid && wid == w_Wid) return;
   SendMem(detail::CommandLine("lw").Int(wid).Take());
   w_Wid = wid;
@@ -77,29 +77,21 @@ void TJGdata::S_Wid(std::int32_t wid) {
 void TJGdata::S_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int32_t col,
                     std::int32_t mode) {
   if (mode == 1) col = ConvCol(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (CurMjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  const detail::TextKind k = detail::TextKindOrHost(*this, {mjs, mw, mh, md, col});
   const bool freeSizeChanged =
-      mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
-  if (!w_FlgMjs && mjs == w_Mjs && !freeSizeChanged) return;
-  if (mjs != 0) {
-    SendMem(detail::CommandLine("cn").Int(mjs).Take());
+      k.mjs == 0 && (k.mw != w_MjsW || k.mh != w_MjsH || k.md != w_MjsD || k.col != w_MjsC);
+  if (!w_FlgMjs && k.mjs == w_Mjs && !freeSizeChanged) return;
+  if (k.mjs != 0) {
+    SendMem(detail::CommandLine("cn").Int(k.mjs).Take());
   } else {
     // The colour travels as a real, like the sizes.
-    SendMem(detail::CommandLine("cn0").Reals({mw, mh, md, static_cast<double>(col)}).Take());
-    w_MjsW = mw;
-    w_MjsH = mh;
-    w_MjsD = md;
-    w_MjsC = col;
+    SendMem(detail::CommandLine("cn0").Reals({k.mw, k.mh, k.md, static_cast<double>(k.col)}).Take());
+    w_MjsW = k.mw;
+    w_MjsH = k.mh;
+    w_MjsD = k.md;
+    w_MjsC = k.col;
   }
-  w_Mjs = mjs;
+  w_Mjs = k.mjs;
   w_FlgMjs = false;
 }
 

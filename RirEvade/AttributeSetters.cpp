@@ -2,6 +2,7 @@
 // attributes that every entity built afterwards carries.
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/HostDefaults.h"
 
 namespace RirEvade {
 namespace {
@@ -48,29 +49,20 @@ void TJGdata::A_Ltp(std::int32_t ltp, std::int32_t mode) {
 }
 
 void TJGdata::A_Wid(std::int32_t wid) {
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
-  w_Wid = wid;
+  w_Wid = detail::WidthOrHost(*this, wid);
 }
 
 void TJGdata::A_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int32_t col,
                     std::int32_t mode) {
   if (mode == 1) col = ConvCol(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (CurMjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
-  w_MjsW = mw;
-  w_MjsH = mh;
-  w_MjsD = md;
-  w_MjsC = col;
-  w_Mjs = mjs;
-  aCol = ColToRGB(col);
+  // The host's colour of its free kind is not converted: the conversion came first.
+  const detail::TextKind k = detail::TextKindOrHost(*this, {mjs, mw, mh, md, col});
+  w_MjsW = k.mw;
+  w_MjsH = k.mh;
+  w_MjsD = k.md;
+  w_MjsC = k.col;
+  w_Mjs = k.mjs;
+  aCol = ColToRGB(k.col);
 }
 
 void TJGdata::A_Mbs(std::int32_t mbs) { w_Mbs = mbs < 0 || mbs > 8 ? 0 : mbs; }

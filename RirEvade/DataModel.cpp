@@ -1,6 +1,5 @@
 // The exchange object's lifetime, defaults, entity index and attribute stamp.
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/Defaults.h"
 #include "RirEvade/detail/Growth.h"
 
 namespace RirEvade {
@@ -10,27 +9,13 @@ TJGdata::TJGdata() : RGB{} { DataInit(); }
 TJGdata::~TJGdata() { DataFree(); }
 
 void TJGdata::DataInit() {
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  DataFree();  // every array starts empty
+  S_Init();    // the force flags and the current attributes
   w_IPNo = 0;
-  w_LGrp = 0;
-  w_Lay = 0;
-  w_Col = 1;
-  w_Ltp = 1;
-  w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = 2.0;
-  w_MjsH = 2.0;
-  w_MjsD = 0.0;
-  w_MjsC = 1;
-  w_Mbs = 0;
-  w_Font = detail::kDefaultFont;
   w_Attr = 0;
   w_CrvNo = 0;
   w_CrvFl = false;
   w_DimFl = false;
-  w_PtCol = 1;
-  w_SlCol = 0;
 
   MojiCode = false;
   Jikukaku = 0.0;
@@ -63,33 +48,15 @@ void TJGdata::DataInit() {
   LayName.assign(256, std::u16string());
 
   EntN = 0;
-  detail::Release(EntNo);
   EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = EntDimN = EntBlkN = 0;
   EntSld2N = EntSld3N = EntSld4N = EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
-  detail::Release(EntLine);
-  detail::Release(EntCirc);
-  detail::Release(EntArc);
-  detail::Release(EntText);
-  detail::Release(EntPnt);
-  detail::Release(EntMark);
-  detail::Release(EntDim);
-  detail::Release(EntBlk);
-  detail::Release(EntSld2);
-  detail::Release(EntSld3);
-  detail::Release(EntSld4);
-  detail::Release(EntSldC);
-  detail::Release(EntSldE);
-  detail::Release(EntSldO);
-  detail::Release(EntSldG);
   EntSunLine = TJwwEntLine{};
   EntSunLine.att.Col = 1;
   EntSunLine.att.Ltp = 1;
   EntSunLine.x2 = 1.0;
 
   t_MemN = 0;
-  detail::Release(t_Mem);
   t_PLineN = 0;
-  detail::Release(t_PLine);
   aCol = 0;
   aSCol = 0;
 }
@@ -124,6 +91,23 @@ void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) { a1 = a2; }
 
 void TJGdata::AddEntNo(std::int32_t yn, std::int32_t no) {
   detail::AppendEntry(EntNo, EntN) = TJwwEntNo{yn, no};
+}
+
+void TJGdata::SetTextKind(TJwwEntText& t) {
+  t.cc = w_Mbs;
+  t.cn = w_Mjs;
+  if (w_Mjs >= 1 && w_Mjs <= 10) {
+    const TMojisyu& kind = Mojisyu[static_cast<std::size_t>(w_Mjs)];
+    t.mw = kind.w;
+    t.mh = kind.h;
+    t.md = kind.d;
+    t.att.Col = kind.col;
+  } else {
+    t.mw = w_MjsW;
+    t.mh = w_MjsH;
+    t.md = w_MjsD;
+    t.att.Col = w_MjsC;
+  }
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& att) {

@@ -63,29 +63,6 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
   e.ka = aka;
 }
 
-namespace {
-
-// The kind, sizes and colour of a text from the current text kind.
-void FillTextKind(TJwwEntText& t, std::int32_t mbs, std::int32_t mjs, const std::array<TMojisyu, 11>& kinds,
-                  double mw, double mh, double md, std::int32_t mc) {
-  t.cc = mbs;
-  t.cn = mjs;
-  if (mjs >= 1 && mjs <= 10) {
-    const TMojisyu& k = kinds[static_cast<std::size_t>(mjs)];
-    t.mw = k.w;
-    t.mh = k.h;
-    t.md = k.d;
-    t.att.Col = k.col;
-  } else {
-    t.mw = mw;
-    t.mh = mh;
-    t.md = md;
-    t.att.Col = mc;
-  }
-}
-
-}  // namespace
-
 void TJGdata::A_Text(std::int32_t ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
   if (ano < 0 || ano > 9) ano = 0;
@@ -93,7 +70,7 @@ void TJGdata::A_Text(std::int32_t ano, double ax1, double ay1, double ax2, doubl
   if (!detail::HasVisibleText(am)) return;
   TJwwEntText& e = AppendEntity(4, EntText, EntTextN);
   e.no = ano;
-  FillTextKind(e, w_Mbs, w_Mjs, Mojisyu, w_MjsW, w_MjsH, w_MjsD, w_MjsC);
+  SetTextKind(e);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -118,7 +95,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   e.lin.x2 = lx2;
   e.lin.y2 = ly2;
   e.txt.no = 2;
-  FillTextKind(e.txt, w_Mbs, w_Mjs, Mojisyu, w_MjsW, w_MjsH, w_MjsD, w_MjsC);
+  SetTextKind(e.txt);
   e.txt.x1 = tx1;
   e.txt.y1 = ty1;
   e.txt.x2 = tx2;

@@ -2,7 +2,7 @@
 // the entity index, with the read state stamped into its attributes.
 #include <cmath>
 
-#include "RirEvade/detail/Growth.h"
+#include "RirEvade/detail/AppendEntity.h"
 #include "RirEvade/detail/TempLineParser.h"
 
 namespace RirEvade {
@@ -21,14 +21,6 @@ bool Coincide(Corner a, Corner b) {
 
 }  // namespace
 
-template <class T>
-T& TempLineParser::AddEntity(std::int32_t kind, std::vector<T>& array, std::int32_t& count) {
-  g_.AddEntNo(kind, count);
-  T& entity = detail::AppendEntry(array, count);
-  g_.SetEntAttr(entity.att);
-  return entity;
-}
-
 void TempLineParser::EndLineEntity() {
   g_.w_Attr = 0;
   g_.w_IPNo = 0;
@@ -41,7 +33,7 @@ void TempLineParser::EndOtherEntity() {
 }
 
 void TempLineParser::Circle() {
-  TJwwEntCircle& c = AddEntity(2, g_.EntCirc, g_.EntCircN);
+  TJwwEntCircle& c = g_.AppendEntity(2, g_.EntCirc, g_.EntCircN);
   c.cx = F(1);
   c.cy = F(2);
   c.cr = F(3);
@@ -49,7 +41,7 @@ void TempLineParser::Circle() {
 }
 
 void TempLineParser::Arc() {
-  TJwwEntArc& a = AddEntity(3, g_.EntArc, g_.EntArcN);
+  TJwwEntArc& a = g_.AppendEntity(3, g_.EntArc, g_.EntArcN);
   a.cx = F(1);
   a.cy = F(2);
   a.cr = F(3);
@@ -64,20 +56,7 @@ void TempLineParser::Arc() {
 // kinds 1 to 10, the free size of the last "cn0" record otherwise.
 void TempLineParser::FillText(TJwwEntText& t, std::int32_t code) {
   t.no = code;
-  t.cc = g_.w_Mbs;
-  t.cn = g_.w_Mjs;
-  if (t.cn >= 1 && t.cn <= 10) {
-    const TMojisyu& kind = g_.Mojisyu[static_cast<std::size_t>(t.cn)];
-    t.mw = kind.w;
-    t.mh = kind.h;
-    t.md = kind.d;
-    t.att.Col = kind.col;
-  } else {
-    t.mw = g_.w_MjsW;
-    t.mh = g_.w_MjsH;
-    t.md = g_.w_MjsD;
-    t.att.Col = g_.w_MjsC;
-  }
+  g_.SetTextKind(t);
   t.x1 = F(1);
   t.y1 = F(2);
   t.x2 = F(3);
@@ -90,19 +69,19 @@ void TempLineParser::FillText(TJwwEntText& t, std::int32_t code) {
 // dimension line read last; every other text record is a text.
 void TempLineParser::TextOrDimension(std::int32_t code) {
   if (code == 2 && g_.w_DimFl) {
-    TJwwEntDim& d = AddEntity(7, g_.EntDim, g_.EntDimN);
+    TJwwEntDim& d = g_.AppendEntity(7, g_.EntDim, g_.EntDimN);
     d.lin = g_.EntSunLine;
     d.lin.CrvNo = 0;
     g_.SetEntAttr(d.txt.att);
     FillText(d.txt, 2);
   } else {
-    FillText(AddEntity(4, g_.EntText, g_.EntTextN), code);
+    FillText(g_.AppendEntity(4, g_.EntText, g_.EntTextN), code);
   }
   EndOtherEntity();
 }
 
 void TempLineParser::Point() {
-  TJwwEntPnt& p = AddEntity(5, g_.EntPnt, g_.EntPntN);
+  TJwwEntPnt& p = g_.AppendEntity(5, g_.EntPnt, g_.EntPntN);
   p.att.Col = g_.w_PtCol;
   p.px = F(1);
   p.py = F(2);
@@ -110,7 +89,7 @@ void TempLineParser::Point() {
 }
 
 void TempLineParser::Mark() {
-  TJwwEntMark& m = AddEntity(6, g_.EntMark, g_.EntMarkN);
+  TJwwEntMark& m = g_.AppendEntity(6, g_.EntMark, g_.EntMarkN);
   m.att.Col = g_.w_PtCol;
   m.px = F(1);
   m.py = F(2);
@@ -121,7 +100,7 @@ void TempLineParser::Mark() {
 }
 
 void TempLineParser::Block() {
-  TJwwEntBlk& b = AddEntity(8, g_.EntBlk, g_.EntBlkN);
+  TJwwEntBlk& b = g_.AppendEntity(8, g_.EntBlk, g_.EntBlkN);
   b.px = F(1);
   b.py = F(2);
   b.nam.assign(Item(3));
@@ -129,7 +108,7 @@ void TempLineParser::Block() {
 }
 
 void TempLineParser::AddSolid2(double x1, double y1, double x2, double y2) {
-  TJwwEntSld2& s = AddEntity(9, g_.EntSld2, g_.EntSld2N);
+  TJwwEntSld2& s = g_.AppendEntity(9, g_.EntSld2, g_.EntSld2N);
   s.Color = g_.w_SlCol;
   s.x1 = x1;
   s.y1 = y1;
@@ -138,7 +117,7 @@ void TempLineParser::AddSolid2(double x1, double y1, double x2, double y2) {
 }
 
 void TempLineParser::AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-  TJwwEntSld3& s = AddEntity(10, g_.EntSld3, g_.EntSld3N);
+  TJwwEntSld3& s = g_.AppendEntity(10, g_.EntSld3, g_.EntSld3N);
   s.Color = g_.w_SlCol;
   s.x1 = x1;
   s.y1 = y1;
@@ -185,7 +164,7 @@ void TempLineParser::Solid4() {
   } else if (c12) {
     AddSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
   } else {
-    TJwwEntSld4& s = AddEntity(11, g_.EntSld4, g_.EntSld4N);
+    TJwwEntSld4& s = g_.AppendEntity(11, g_.EntSld4, g_.EntSld4N);
     s.Color = g_.w_SlCol;
     s.x1 = p1.x;
     s.y1 = p1.y;
@@ -201,7 +180,7 @@ void TempLineParser::Solid4() {
 
 void TempLineParser::CircularSolidC(std::int32_t kind, std::vector<TJwwEntSldC>& array,
                                     std::int32_t& count) {
-  TJwwEntSldC& s = AddEntity(kind, array, count);
+  TJwwEntSldC& s = g_.AppendEntity(kind, array, count);
   s.Color = g_.w_SlCol;
   s.cx = F(1);
   s.cy = F(2);
@@ -216,7 +195,7 @@ void TempLineParser::CircularSolidC(std::int32_t kind, std::vector<TJwwEntSldC>&
 
 void TempLineParser::CircularSolidD(std::int32_t kind, std::vector<TJwwEntSldD>& array,
                                     std::int32_t& count) {
-  TJwwEntSldD& s = AddEntity(kind, array, count);
+  TJwwEntSldD& s = g_.AppendEntity(kind, array, count);
   s.Color = g_.w_SlCol;
   s.cx = F(1);
   s.cy = F(2);
@@ -241,7 +220,7 @@ void TempLineParser::LineRecord() {
     l.x2 = F(2);
     l.y2 = F(3);
   } else {
-    TJwwEntLine& l = AddEntity(1, g_.EntLine, g_.EntLineN);
+    TJwwEntLine& l = g_.AppendEntity(1, g_.EntLine, g_.EntLineN);
     l.CrvNo = g_.w_CrvFl ? g_.w_CrvNo : 0;
     l.x1 = F(0);
     l.y1 = F(1);

@@ -441,6 +441,9 @@ class TJGdata {
 
   void AddEntNo(std::int32_t yn, std::int32_t no);
   void SetEntAttr(TJwwEntAttr& att);
+  // Stamps the current text kind into a text: cc value and kind, and the
+  // kind's sizes and colour (Mojisyu for kinds 1 to 10, else the free size).
+  void SetTextKind(TJwwEntText& t);
   // Adds an entity of a kind as the reader and the builders do: the index
   // entry, the growth of the kind's array, the attribute stamp (defined in
   // RirEvade/detail/AppendEntity.h).

@@ -85,8 +85,6 @@ class TempLineParser {
 
   // Appends an entity of the kind to its array and to the entity index and
   // stamps the read state into it.
-  template <class T>
-  T& AddEntity(std::int32_t kind, std::vector<T>& array, std::int32_t& count);
   void FillText(TJwwEntText& t, std::int32_t code);
   void AddSolid2(double x1, double y1, double x2, double y2);
   void AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
