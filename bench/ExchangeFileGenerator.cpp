@@ -165,26 +165,34 @@ void Text(Writer& w, std::string_view key) {
   w.End();
 }
 
-// One step: one entity or a small group of them; returns how many.
-int Step(Writer& w) {
+// A curve group of three lines.
+int CurveGroup(Writer& w) {
+  w.Line("pl");
+  for (int n = 0; n < 3; ++n) {
+    for (int k = 0; k < 4; ++k) w.Coordinate();
+    w.End();
+  }
+  w.Line("#");
+  return 3;
+}
+
+// One step: one entity or a small group of them; returns how many and
+// counts the curve groups.
+int Step(Writer& w, std::uint32_t extraCurveGroupPercent, std::int64_t& groups) {
   Attributes(w);
+  if (extraCurveGroupPercent > 0 && w.Pick(100) < extraCurveGroupPercent) {
+    ++groups;
+    return CurveGroup(w);
+  }
   const std::uint32_t r = w.Pick(100);
   if (r < 38) {  // line
     for (int k = 0; k < 4; ++k) w.Coordinate();
     w.End();
     return 1;
   }
-  if (r < 44) {  // curve group of three lines
-    w.Line("pl");
-    for (int n = 0; n < 3; ++n) {
-      w.Coordinate();
-      w.Coordinate();
-      w.Coordinate();
-      w.Coordinate();
-      w.End();
-    }
-    w.Line("#");
-    return 3;
+  if (r < 44) {
+    ++groups;
+    return CurveGroup(w);
   }
   if (r < 52) {
     w.Key("ci");
@@ -275,7 +283,8 @@ ExchangeFile GenerateExchangeFile(const ExchangeFileOptions& options) {
   if (options.encoding == FileEncoding::Utf8WithMark) w.Raw("\xEF\xBB\xBF");
   Header(w);
   ExchangeFile file;
-  while (file.entities < options.entities) file.entities += Step(w);
+  while (file.entities < options.entities)
+    file.entities += Step(w, options.extraCurveGroupPercent, file.curveGroups);
   file.records = w.records();
   if (options.encoding == FileEncoding::Ansi) {
     const std::u16string text = MyFunc::detail::Utf8ToUtf16(w.text());

@@ -17,12 +17,16 @@ struct ExchangeFileOptions {
   std::int64_t entities = 1000000;  // entity records, dimension and curve lines included
   FileEncoding encoding = FileEncoding::Utf8WithMark;
   std::uint32_t seed = 1;
+  // Percentage of steps that are an extra curve group of three lines, on top
+  // of the groups of the usual mix (about 5 % of the entities).
+  std::uint32_t extraCurveGroupPercent = 0;
 };
 
 struct ExchangeFile {
   std::string bytes;          // the file's content, CR LF line ends
   std::int64_t records = 0;   // lines
   std::int64_t entities = 0;  // entities a reader stores
+  std::int64_t curveGroups = 0;
 };
 
 // A header (drawing file, scales, paper, text kinds, area, colour table,

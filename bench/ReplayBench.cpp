@@ -1,51 +1,39 @@
-// Replay speed: S_EntAll and S_EntAllp over 1,000,000 stored entities of
-// mixed kinds, half of them lines in 100,000 curve groups.
+// Replay speed: S_EntAll and S_EntAllp over the 1,000,000 entities read from
+// a generated exchange file with about 100,000 curve groups.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "ExchangeFileGenerator.h"
+#include "MyFunc/platform/Platform.h"
 #include "RirEvade/RirEvade.h"
 
 namespace {
 
-constexpr int kEntities = 1000000;
-constexpr int kGroups = 100000;
-
-// Built once: 500,000 grouped lines (5 per group, the groups' lines
-// interleaved with other entities) and 500,000 other entities.
-const RirEvade::TJGdata& Drawing() {
+// Read once and shared by both benchmarks; the replay only reads the entities.
+RirEvade::TJGdata& Drawing(std::int64_t& groups) {
+  static std::int64_t curveGroups = 0;
   static std::unique_ptr<RirEvade::TJGdata> g = [] {
+    bench::ExchangeFileOptions options;
+    options.extraCurveGroupPercent = 7;
+    const bench::ExchangeFile file = bench::GenerateExchangeFile(options);
+    curveGroups = file.curveGroups;
+    const auto path = std::filesystem::temp_directory_path() / "rirevade-replay-bench.txt";
+    MyFunc::platform::WriteFileReplacing(path.u16string(), file.bytes);
     auto d = std::make_unique<RirEvade::TJGdata>();
-    d->WidF = true;
-    d->Mojisyu[2] = {3.5, 3.5, 0, 3};
-    int group = 0;
-    for (int i = 0; d->EntN < kEntities; ++i) {
-      double x = i * 0.25, y = i * 0.5;
-      d->A_LGrp(i % 16);
-      d->A_Col(1 + i % 9, 0);
-      if (i % 2 == 0) {
-        d->A_Line(x, y, x + 10, y + 5);
-        d->EntLine[static_cast<std::size_t>(d->EntLineN - 1)].CrvNo = 1 + group++ % kGroups;
-        continue;
-      }
-      switch (i % 10) {
-        case 1: d->A_Circle(x, y, 5 + i % 7); break;
-        case 3: d->A_Arc(x, y, 5, 0, 90, 1, 0); break;
-        case 5: d->A_Mjs(2, 0, 0, 0, 1, 0); d->A_Text(0, x, y, 1, 0, u"寸法 A-1"); break;
-        case 7: d->A_Solid4(x, y, x + 1, y, x + 1, y + 1, x, y + 1); break;
-        default: d->A_Line(x, y, x - 3, y + 4); break;  // a line outside any group
-      }
-    }
+    d->OpenTempFile(path.u16string());
+    std::filesystem::remove(path);
     return d;
   }();
+  groups = curveGroups;
   return *g;
 }
 
 template <bool Grouped>
 void BM_Replay(benchmark::State& state) {
-  // The replay only reads the entities; the queue it fills is emptied
-  // between runs, outside the timing.
-  auto& d = const_cast<RirEvade::TJGdata&>(Drawing());
+  std::int64_t groups = 0;
+  RirEvade::TJGdata& d = Drawing(groups);
   for (auto _ : state) {
     d.S_Init();
     if (Grouped) {
@@ -54,15 +42,20 @@ void BM_Replay(benchmark::State& state) {
       d.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
     }
     state.counters["lines_queued"] = d.t_MemN;
+    // The queue is emptied outside the timing.
     state.PauseTiming();
     d.StopRirEvade();
     state.ResumeTiming();
   }
+  state.counters["entities"] = d.EntN;
+  state.counters["curve_groups"] = static_cast<double>(groups);
   state.counters["entities/s"] =
       benchmark::Counter(static_cast<double>(d.EntN), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK_TEMPLATE(BM_Replay, false)->Name("S_EntAll/1M_entities")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Replay, true)->Name("S_EntAllp/1M_entities_100k_groups")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Replay, false)->Name("S_EntAll/1M_read_entities")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Replay, true)
+    ->Name("S_EntAllp/1M_read_entities_100k_groups")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -103,45 +103,57 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
   decoder.Run(bytes.data(), bytes.size(), out, sizeof(char16_t), DecodeInvalid);
 }
 
-void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
+namespace {
+
+Converter& Encoder() {
   thread_local Converter encoder(MYFUNC_ANSI_CHARSET, kUtf16);
-  if (!encoder.ok()) {
+  return encoder;
+}
+
+void Encode(std::u16string_view units, std::string& bytes) {
+  Encoder().Run(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t),
+                bytes, 1, EncodeInvalid);
+}
+
+// iconv also writes look-alikes for some characters the code page lacks (the
+// wave dash U+301C as the full-width tilde U+FF5E, the yen sign as a
+// backslash). Windows writes the default character for them, and so do we:
+// a character whose bytes read back as another character is a look-alike.
+// Each unit is tried once per thread, when it is first met.
+bool IsLookAlike(char16_t c) {
+  enum : unsigned char { kUnknown, kExact, kLookAlike };
+  thread_local unsigned char known[65536] = {};
+  unsigned char& k = known[c];
+  if (k == kUnknown) {
+    std::string bytes;
+    Encode(std::u16string_view(&c, 1), bytes);
+    std::u16string back;
+    AppendAnsiAsUtf16(bytes, back);
+    k = bytes != "?" && !(back.size() == 1 && back[0] == c) ? kLookAlike : kExact;
+  }
+  return k == kLookAlike;
+}
+
+bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+}  // namespace
+
+void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
+  if (!Encoder().ok()) {
     for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
     return;
   }
-  auto encode = [](std::u16string_view units, std::string& bytes) {
-    encoder.Run(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t), bytes,
-                1, EncodeInvalid);
-  };
-  std::size_t start = out.size();
-  encode(text, out);
-  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) return;
-
-  // iconv also writes look-alikes for characters the code page lacks (the
-  // wave dash U+301C as the full-width tilde U+FF5E, the yen sign as a
-  // backslash). Windows writes the default character for them, and so do we:
-  // a character whose bytes read back as another character becomes '?'.
-  std::u16string back;
-  AppendAnsiAsUtf16(std::string_view(out).substr(start), back);
-  if (back == text) return;
-  out.resize(start);
-  if (back.size() == text.size()) {
-    // One unit read back for each unit written: the differing units are the
-    // look-alikes.
-    std::u16string exact(text);
-    for (std::size_t i = 0; i < exact.size(); ++i) {
-      if (back[i] != exact[i]) exact[i] = u'?';
-    }
-    encode(exact, out);
+  auto lookAlike = [](char16_t c) { return c >= 0x80 && !IsSurrogate(c) && IsLookAlike(c); };
+  const auto first = std::find_if(text.begin(), text.end(), lookAlike);
+  if (first == text.end()) {
+    Encode(text, out);
     return;
   }
-  for (char16_t c : text) {
-    std::string bytes;
-    encode(std::u16string_view(&c, 1), bytes);
-    std::u16string unit;
-    AppendAnsiAsUtf16(bytes, unit);
-    out += unit.size() == 1 && unit[0] == c ? bytes : std::string("?");
+  std::u16string exact(text);
+  for (auto it = exact.begin() + (first - text.begin()); it != exact.end(); ++it) {
+    if (lookAlike(*it)) *it = u'?';
   }
+  Encode(exact, out);
 }
 
 }  // namespace MyFunc::platform
