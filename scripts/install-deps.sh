@@ -9,10 +9,10 @@ packages=(
   clang-14 libclang-rt-14-dev
 )
 if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 locales)
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine locales)
 fi
 if [ "${RIREVADE_WITH_DESKTOP:-1}" = 1 ]; then
-  packages+=(xvfb xauth x11-utils fonts-noto-cjk imagemagick)
+  packages+=(xvfb xauth xfonts-base x11-utils fonts-noto-cjk imagemagick)
 fi
 
 missing=()
@@ -24,7 +24,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # With their recommended packages: Xvfb wants its base fonts and Wine its
+  # own fonts (Tahoma, Marlett) and graphics drivers.
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
 # Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives code page
