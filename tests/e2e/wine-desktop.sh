@@ -53,6 +53,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wine wineboot -i >/dev/null 2>&1 || true
   wineserver -w
 fi
+# Wine does not find its own Marlett in Debian's data folder, and draws the
+# caption buttons as letters without it; the prefix's font folder makes it seen.
+# (Tahoma stays out: without it the text falls back to the CJK font.)
+if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+  cp -n /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+fi
 # One virtual desktop for every program of the prefix: Wine draws the window
 # frames itself, and positions are the same with or without a window manager.
 # Tahoma (and the fonts the host's programs ask for) fall back to Noto Sans CJK.
