@@ -71,8 +71,8 @@ std::vector<std::u16string> MemoLines(const RirEvade::TJGdata& jg) {
 std::u16string MemoText(const std::vector<std::u16string>& lines) {
   std::u16string text;
   for (const std::u16string& line : lines) {
+    if (&line != &lines.front()) text += u"\r\n";
     text += line;
-    text += u"\r\n";
   }
   return text;
 }

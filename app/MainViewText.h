@@ -27,7 +27,8 @@ std::u16string HexText(std::int32_t v);
 // host's current write attributes.
 std::vector<std::u16string> MemoLines(const RirEvade::TJGdata& jg);
 
-// The text pane's content: every line followed by CR LF.
+// The text pane's content: the lines separated by CR LF, with no line break
+// after the last, so that the pane holds exactly these lines.
 std::u16string MemoText(const std::vector<std::u16string>& lines);
 
 // The grid's cells, kGridRows rows of kGridColumns texts: the column headers

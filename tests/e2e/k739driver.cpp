@@ -294,6 +294,13 @@ class Running {
     return info.hwndFocus != nullptr ? info.hwndFocus : memo_;
   }
 
+  // The lines as the text pane itself counts them.
+  long MemoLineCount() const {
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(memo_, EM_GETLINECOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count);
+    return static_cast<long>(count);
+  }
+
   std::vector<std::wstring> MemoLines() const {
     const std::wstring text = WindowText(memo_);
     std::vector<std::wstring> lines;
@@ -301,7 +308,7 @@ class Running {
     for (std::size_t pos; (pos = text.find(L"\r\n", start)) != std::wstring::npos; start = pos + 2) {
       lines.push_back(text.substr(start, pos - start));
     }
-    if (start < text.size()) lines.push_back(text.substr(start) + L"<no CR LF>");
+    lines.push_back(text.substr(start));  // the last line has no line break
     return lines;
   }
 
@@ -426,6 +433,7 @@ void NoFilesShowDefaults(const Folder& f) {
   CheckInt(m.bottom - m.top, 161, "text pane height");
   const std::vector<std::wstring> lines = run.MemoLines();
   CheckInt(static_cast<long>(lines.size()), 51, "text pane lines");
+  CheckInt(run.MemoLineCount(), 51, "text pane line count");
   ExpectLines(lines, {{1, L"図面ファイル名："},
                       {2, L"軸角：0°"},
                       {3, L"レイヤグループ[0]：1/1"},

@@ -106,8 +106,9 @@ TEST(MainViewText, HexTextOfNegativeValuesIsTheirBitPattern) {
   for (const auto& [value, text] : cases) EXPECT_EQ(Utf8(k739::HexText(value)), text) << value;
 }
 
-TEST(MainViewText, MemoTextEndsEveryLineWithCrLf) {
-  EXPECT_EQ(Utf8(k739::MemoText({u"a", u"", u"図"})), "a\r\n\r\n図\r\n");
+TEST(MainViewText, MemoTextSeparatesLinesWithCrLf) {
+  EXPECT_EQ(Utf8(k739::MemoText({u"a", u"", u"図"})), "a\r\n\r\n図");
+  EXPECT_EQ(Utf8(k739::MemoText({})), "");
 }
 
 TEST(MainViewText, GridShowsIndicatedPoints) {
