@@ -168,6 +168,37 @@ struct TMojisyu {
   std::int32_t col;
 };
 
+// ---- entity kinds -----------------------------------------------------------
+
+// The kind codes of the entity index (the `yn` of TJwwEntNo), one per entity
+// array: EntKind::Circle is 2, whose records live in EntCirc.
+namespace EntKind {
+inline constexpr std::int32_t Line = 1;       // EntLine, TJwwEntLine
+inline constexpr std::int32_t Circle = 2;     // EntCirc, TJwwEntCircle
+inline constexpr std::int32_t Arc = 3;        // EntArc, TJwwEntArc
+inline constexpr std::int32_t Text = 4;       // EntText, TJwwEntText
+inline constexpr std::int32_t Point = 5;      // EntPnt, TJwwEntPnt
+inline constexpr std::int32_t Mark = 6;       // EntMark, TJwwEntMark
+inline constexpr std::int32_t Dimension = 7;  // EntDim, TJwwEntDim
+inline constexpr std::int32_t Block = 8;      // EntBlk, TJwwEntBlk (never replayed)
+inline constexpr std::int32_t Solid2 = 9;     // EntSld2, TJwwEntSld2
+inline constexpr std::int32_t Solid3 = 10;    // EntSld3, TJwwEntSld3
+inline constexpr std::int32_t Solid4 = 11;    // EntSld4, TJwwEntSld4
+inline constexpr std::int32_t SolidC = 12;    // EntSldC, TJwwEntSldC ("sc")
+inline constexpr std::int32_t SolidE = 13;    // EntSldE, TJwwEntSldC ("se", built by A_SolidD)
+inline constexpr std::int32_t SolidO = 14;    // EntSldO, TJwwEntSldD ("so")
+inline constexpr std::int32_t SolidG = 15;    // EntSldG, TJwwEntSldD ("sg")
+}  // namespace EntKind
+
+// A short English name of kind code yn ("line", "circle", "arc", "text",
+// "point", "mark", "dimension", "block", "solid2", "solid3", "solid4",
+// "solidC", "solidE", "solidO", "solidG"); the empty text for other codes.
+std::string_view EntKindName(std::int32_t yn) noexcept;
+
+// The RGB value r + g * 256 + b * 65536 of the host's colour number col
+// (1 to 9 and 101 to 116); 0 for every other number.
+std::int32_t HostColourRGB(std::int32_t col) noexcept;
+
 struct TJGdataTestAccess;
 
 // ---- the exchange object ---------------------------------------------------
@@ -491,6 +522,63 @@ class TJGdata {
   // The reader's line parser works on the current attributes directly.
   friend class TempLineParser;
 };
+
+// ---- walking the entity index ----------------------------------------------
+
+namespace detail {
+
+template <class Array, class F>
+bool VisitAt(Array& array, std::int32_t no, F& f) {
+  if (no < 0 || static_cast<std::size_t>(no) >= array.size()) return false;
+  f(array[static_cast<std::size_t>(no)]);
+  return true;
+}
+
+template <class G, class F>
+bool VisitEntityIn(G& g, const TJwwEntNo& e, F& f) {
+  switch (e.yn) {
+    case EntKind::Line: return VisitAt(g.EntLine, e.no, f);
+    case EntKind::Circle: return VisitAt(g.EntCirc, e.no, f);
+    case EntKind::Arc: return VisitAt(g.EntArc, e.no, f);
+    case EntKind::Text: return VisitAt(g.EntText, e.no, f);
+    case EntKind::Point: return VisitAt(g.EntPnt, e.no, f);
+    case EntKind::Mark: return VisitAt(g.EntMark, e.no, f);
+    case EntKind::Dimension: return VisitAt(g.EntDim, e.no, f);
+    case EntKind::Block: return VisitAt(g.EntBlk, e.no, f);
+    case EntKind::Solid2: return VisitAt(g.EntSld2, e.no, f);
+    case EntKind::Solid3: return VisitAt(g.EntSld3, e.no, f);
+    case EntKind::Solid4: return VisitAt(g.EntSld4, e.no, f);
+    case EntKind::SolidC: return VisitAt(g.EntSldC, e.no, f);
+    case EntKind::SolidE: return VisitAt(g.EntSldE, e.no, f);
+    case EntKind::SolidO: return VisitAt(g.EntSldO, e.no, f);
+    case EntKind::SolidG: return VisitAt(g.EntSldG, e.no, f);
+    default: return false;
+  }
+}
+
+}  // namespace detail
+
+// Calls f with the record that the index entry e names (a const TJwwEntLine&,
+// const TJwwEntCircle&, ...), so that a generic lambda or an overload set
+// handles every kind. Kinds 12 and 13 share TJwwEntSldC and kinds 14 and 15
+// share TJwwEntSldD: e.yn tells them apart. False, without calling f, when
+// e.yn is not a kind code or e.no lies outside the kind's array.
+//
+//   for (std::int32_t i = 0; i < jg.EntN; ++i) {
+//     RirEvade::VisitEntity(jg, jg.EntNo[i], [&](const auto& rec) {
+//       if (rec.att.LGrp == 3) ++onGroup3;
+//     });
+//   }
+template <class F>
+bool VisitEntity(const TJGdata& g, const TJwwEntNo& e, F&& f) {
+  return detail::VisitEntityIn(g, e, f);
+}
+
+// As above, with the record handed over for changing (TJwwEntLine&, ...).
+template <class F>
+bool VisitEntity(TJGdata& g, const TJwwEntNo& e, F&& f) {
+  return detail::VisitEntityIn(g, e, f);
+}
 
 }  // namespace RirEvade
 
