@@ -139,7 +139,14 @@ bool Form::PreTranslateKey(const MSG& msg) {
   }
   if (msg.wParam == VK_RETURN) {
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-    if (auto* focused = dynamic_cast<Button*>(Control::FromHandle(GetFocus()))) {
+    // A control that asks for every key (the text pane, where Enter is a
+    // line break) keeps Enter; the dialog manager then passes it on as well.
+    const HWND focus = GetFocus();
+    if (IsChild(hwnd_, focus) &&
+        (SendMessageW(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) & DLGC_WANTALLKEYS) != 0) {
+      return false;
+    }
+    if (auto* focused = dynamic_cast<Button*>(Control::FromHandle(focus))) {
       focused->Click();
       return true;
     }

@@ -23,8 +23,10 @@ class Form : public Container {
   void SetFont(std::u16string face, int pixelHeight);
   // The icon resource of the window and its task-bar button.
   void SetIcon(int resourceId) { iconId_ = resourceId; }
-  // Enter presses the default button (unless a button has the focus, which
-  // Enter presses), Escape presses the cancel button.
+  // Enter presses the default button, unless a button has the focus (Enter
+  // presses that one) or the focused control takes every key itself
+  // (DLGC_WANTALLKEYS, as the text pane does); Escape presses the cancel
+  // button.
   void SetDefaultButton(Button& button) { defaultButton_ = &button; }
   void SetCancelButton(Button& button) { cancelButton_ = &button; }
 

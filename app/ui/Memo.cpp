@@ -16,7 +16,8 @@ void Memo::Clear() {
 
 void Memo::CreateHandle(HWND parentWindow, HFONT font) {
   CreateChildWindow(L"EDIT", L"",
-                    WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
+                    WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
+                        ES_WANTRETURN,
                     WS_EX_CLIENTEDGE, parentWindow, 0, font);
   if (hwnd_ != nullptr) SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);  // no limit of its own
 }

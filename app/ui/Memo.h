@@ -1,4 +1,5 @@
 // A multi-line text pane with both scroll bars over the system's EDIT class.
+// It accepts typing: Enter is a line break in it, Tab leaves it.
 // Its text can be read from outside the process with WM_GETTEXT.
 #ifndef K739_UI_MEMO_H
 #define K739_UI_MEMO_H

@@ -2,9 +2,9 @@
 // and the host would: puts an exchange file beside the program, starts it,
 // reads the text pane (WM_GETTEXT) and the grid's cells (the grid's cell-text
 // message and WM_GETTEXT), moves and resizes the window, drags the splitter,
-// selects grid cells, then closes it with OK, Cancel, Enter, Escape, the
-// access keys, the close box or Alt+F4, and checks the exchange file's bytes
-// and the settings file afterwards.
+// selects grid cells, types Enter into the text pane, then closes it with OK,
+// Cancel, Enter on the grid, Escape, the access keys, the close box or Alt+F4,
+// and checks the exchange file's bytes and the settings file afterwards.
 //
 //   k739driver <path of k739.exe>
 //
@@ -343,9 +343,9 @@ class Running {
   }
 
   // Waits for the program to end; its exit code, or -1 when it did not end.
-  long WaitForExit() {
+  long WaitForExit(DWORD milliseconds = 20000) {
     if (pi_.hProcess == nullptr) return -1;
-    if (WaitForSingleObject(pi_.hProcess, 20000) != WAIT_OBJECT_0) return -1;
+    if (WaitForSingleObject(pi_.hProcess, milliseconds) != WAIT_OBJECT_0) return -1;
     DWORD code = 0;
     GetExitCodeProcess(pi_.hProcess, &code);
     return static_cast<long>(code);
@@ -363,13 +363,13 @@ class Running {
 
 // ---- how a run ends ----------------------------------------------------------
 
-enum class Ending { Ok, Cancel, Enter, Escape, AltY, AltN, CloseBox, AltF4 };
+enum class Ending { Ok, Cancel, EnterOnGrid, Escape, AltY, AltN, CloseBox, AltF4 };
 
 const char* Name(Ending e) {
   switch (e) {
     case Ending::Ok: return "OK button";
     case Ending::Cancel: return "Cancel button";
-    case Ending::Enter: return "Enter";
+    case Ending::EnterOnGrid: return "Enter on the grid";
     case Ending::Escape: return "Escape";
     case Ending::AltY: return "Alt+Y";
     case Ending::AltN: return "Alt+N";
@@ -379,14 +379,21 @@ const char* Name(Ending e) {
   return "?";
 }
 
-bool Writes(Ending e) { return e == Ending::Ok || e == Ending::Enter || e == Ending::AltY; }
+bool Writes(Ending e) { return e == Ending::Ok || e == Ending::EnterOnGrid || e == Ending::AltY; }
 
+// Keys go to the control that has the focus: the text pane, which has it when
+// the window opens, unless the ending moves it first.
 void End(Running& run, Ending e) {
   constexpr LPARAM kAlt = 1 | (1 << 29);
+  if (e == Ending::EnterOnGrid) {
+    PostMessageW(run.Focus(), WM_KEYDOWN, VK_TAB, 1);
+    WaitFor([&] { return run.Focus() == run.Grid(); });
+    Check(run.Focus() == run.Grid(), "Tab from the text pane gives the grid the focus");
+  }
   switch (e) {
     case Ending::Ok: PostMessageW(run.OkButton(), BM_CLICK, 0, 0); break;
     case Ending::Cancel: PostMessageW(run.CancelButton(), BM_CLICK, 0, 0); break;
-    case Ending::Enter: PostMessageW(run.Focus(), WM_KEYDOWN, VK_RETURN, 1); break;
+    case Ending::EnterOnGrid: PostMessageW(run.Focus(), WM_KEYDOWN, VK_RETURN, 1); break;
     case Ending::Escape: PostMessageW(run.Focus(), WM_KEYDOWN, VK_ESCAPE, 1); break;
     case Ending::AltY: PostMessageW(run.Focus(), WM_SYSCHAR, L'y', kAlt); break;
     case Ending::AltN: PostMessageW(run.Focus(), WM_SYSCHAR, L'n', kAlt); break;
@@ -548,6 +555,25 @@ void RestoresGeometry(const Folder& f) {
   CheckBytes(ReadBytes(f.Settings()), SettingsBytes(140, 90, 600, 500, 120), "settings file");
 }
 
+// Enter in the text pane is a line break there: the window stays open and the
+// host's file is not touched, then or after Escape.
+void EnterInTextPane(const Folder& f) {
+  g_scenario = "Enter in the text pane";
+  const std::string original = kUtf8Bom + Encode(kExchangeText, CP_UTF8);
+  WriteBytes(f.Exchange(), original);
+  Running run(f);
+  if (!run.Ready()) return;
+  Check(run.Focus() == run.Memo(), "the text pane has the focus when the window opens");
+  PostMessageW(run.Memo(), WM_KEYDOWN, VK_RETURN, 1);
+  WaitFor([&] { return run.MemoLineCount() == 52; });
+  CheckInt(run.MemoLineCount(), 52, "text pane line count after Enter");
+  Check(run.WaitForExit(1000) == -1 && IsWindowVisible(run.Form()), "the window stays open after Enter");
+  CheckBytes(ReadBytes(f.Exchange()), original, "exchange file while the window is open");
+  End(run, Ending::Escape);
+  CheckInt(run.WaitForExit(), 0, "exit code");
+  CheckBytes(ReadBytes(f.Exchange()), original, "exchange file after Escape");
+}
+
 // A file in the ANSI code page (932) is read and answered in it.
 void AnsiFile(const Folder& f, Ending ending) {
   g_scenario = std::string("code page 932 file, ") + Name(ending);
@@ -614,7 +640,8 @@ int wmain(int argc, wchar_t** argv) {
   NoFilesShowDefaults(f);
   for (Ending e : {Ending::Ok, Ending::Cancel, Ending::CloseBox, Ending::AltF4}) ShowsFileAndEnds(f, e);
   RestoresGeometry(f);
-  for (Ending e : {Ending::Enter, Ending::AltN}) AnsiFile(f, e);
+  EnterInTextPane(f);
+  for (Ending e : {Ending::EnterOnGrid, Ending::AltN}) AnsiFile(f, e);
   for (Ending e : {Ending::AltY, Ending::Escape}) Utf16File(f, e);
   MinimisedClose(f);
 
