@@ -33,9 +33,13 @@ std::u16string IToStr(std::int32_t v);
 // The value of s in the real syntax: leading blanks (U+0020 only), at most one
 // sign, digits with an optional "." and fraction, an optional exponent ("E" or
 // "e", optional sign, at least one digit), nothing behind. A mantissa without
-// digits ("." or "E5") is worth 0. The result is the nearest 64-bit real; a
-// text that does not follow the syntax, or whose value lies beyond the range
-// of a 64-bit real, gives 0.
+// digits ("." or "E5") is worth 0. The result is the nearest 64-bit real.
+// A magnitude beyond the largest real but at most 1.79769313486232E308 (the
+// text FToStr writes for the largest real, compared exactly on its digits)
+// reads as the largest real with its sign, so every text FToStr writes for a
+// finite value reads back. A text that does not follow the syntax, or whose
+// value lies further out, gives 0; so does one too small for any real
+// above 0.
 double StrToF(std::u16string_view s) noexcept;
 
 // v in the general real format: 15 significant digits (rounded first to 18

@@ -88,6 +88,60 @@ void RoundedDigits(double magnitude, Digits& out) noexcept {
   while (out.n > 1 && out.d[out.n - 1] == '0') --out.n;
 }
 
+// Whether a valid real text (ASCII, sign and blanks removed) whose value
+// overflows a 64-bit real is still at most 1.79769313486232E308, the text
+// that FToStr writes for the largest real. Decided on the digits and the
+// decimal exponent, so no rounding lets a larger text pass.
+bool WithinLargestWrittenReal(const char* p, const char* end) noexcept {
+  static constexpr char kLimit[] = "179769313486232";  // 0.179769313486232E309
+  constexpr long long kLimitExponent = 309;
+  // An exponent is kept up to this size, beyond the digit count of any text
+  // that fits in memory, so the sum below is exact where it matters.
+  constexpr long long kExponentCap = 100000000000000000;
+
+  // value = 0.d1 d2 ... * 10^(point + exponent), with d1 the first non-zero digit.
+  long long point = 0;
+  bool seenDigit = false;  // a non-zero digit
+  bool inFraction = false;
+  const char* first = nullptr;  // the first significant digit
+  for (; p < end && *p != 'e' && *p != 'E'; ++p) {
+    if (*p == '.') {
+      inFraction = true;
+      continue;
+    }
+    if (!seenDigit && *p == '0') {
+      if (inFraction) --point;
+      continue;
+    }
+    if (!seenDigit) first = p;
+    seenDigit = true;
+    if (!inFraction) ++point;
+  }
+  if (!seenDigit) return false;
+  long long exponent = 0;
+  if (p < end) {
+    ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    for (; p < end; ++p) {
+      if (exponent < kExponentCap) exponent = exponent * 10 + (*p - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  if (point + exponent != kLimitExponent) return false;
+
+  // Same decimal exponent: compare the significant digits with the limit's,
+  // the shorter padded with zeros.
+  std::size_t k = 0;
+  for (p = first; p < end && *p != 'e' && *p != 'E'; ++p) {
+    if (*p == '.') continue;
+    const char limit = k < sizeof kLimit - 1 ? kLimit[k] : '0';
+    ++k;
+    if (*p != limit) return *p < limit;
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace detail {
@@ -248,7 +302,15 @@ double StrToF(std::u16string_view s) noexcept {
   for (std::size_t k = 0; k < len; ++k) text[k] = static_cast<char>(s[start + k]);
   double value = 0;
   auto r = std::from_chars(text, text + len, value);
-  if (r.ec != std::errc() || r.ptr != text + len) return 0;
+  if (r.ptr != text + len) return 0;
+  if (r.ec == std::errc::result_out_of_range || std::isinf(value)) {
+    // An overflow up to what FToStr writes for the largest real reads as the
+    // largest real; every other value out of range, an underflow too, as 0.
+    if (!WithinLargestWrittenReal(text, text + len)) return 0;
+    value = std::numeric_limits<double>::max();
+  } else if (r.ec != std::errc()) {
+    return 0;
+  }
   return negative ? -value : value;
 }
 

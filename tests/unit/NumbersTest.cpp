@@ -55,6 +55,30 @@ TEST(StrToF, FollowsTheRealSyntax) {
   for (const Case& c : cases) EXPECT_EQ(StrToF(c.text), c.value) << testsupport::Utf8(c.text);
 }
 
+TEST(StrToF, ReadsUpToTheLargestWrittenRealAsTheLargestReal) {
+  // FToStr writes the largest real as 1.79769313486232E308, which lies above
+  // it; every magnitude up to that text, decided on its digits, reads as the
+  // largest real. Anything above still reads as 0, and so does an underflow.
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const std::u16string limitDigits = u"179769313486232" + std::u16string(294, u'0');
+  struct Case {
+    std::u16string text;
+    double value;
+  } cases[] = {
+      {u"1.79769313486232E308", kMax},           {u"-1.79769313486232E308", -kMax},
+      {u"1.7976931348623158e308", kMax},         {u"1.7976931348623159e308", kMax},
+      {u"1.797693134862320000E308", kMax},       {u"179769313486232E294", kMax},
+      {u"0.000179769313486232e312", kMax},       {u" +00.179769313486232e+309", kMax},
+      {limitDigits, kMax},                       {limitDigits + u".000", kMax},
+      {u"1.7976931348623200000001E308", 0},      {u"-1.7976931348623200000001E308", 0},
+      {u"1.79769313486233E308", 0},              {limitDigits + u"1", 0},
+      {limitDigits + u".0001", 0},               {u"1E309", 0},
+      {u"99999999999999999999E290", 0},          {u"1e99999999999999999999", 0},
+      {u"1e-99999999999999999999", 0},          {u"2e-324", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StrToF(c.text), c.value) << testsupport::Utf8(c.text);
+}
+
 TEST(StrToF, RoundsToTheNearestReal) {
   // Halfway between 1 and the next real, plus a little: rounds up.
   EXPECT_EQ(StrToF(u"1.00000000000000011102230246251565404236316680908203126"),
@@ -119,7 +143,8 @@ TEST(FToStr, RoundsEighteenDigitsThenFifteenAwayFromZero) {
 }
 
 TEST(FToStr, IsReadBackByStrToF) {
-  const double values[] = {0.1, 1.0 / 3, 1e-5, 123456.789, -98765.4321, 1e300, 5e-324, 7.0, 2.5e-3};
+  const double values[] = {0.1,    1.0 / 3, 1e-5, 123456.789, -98765.4321, 1e300, 5e-324, 7.0, 2.5e-3,
+                           std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
   for (double v : values) {
     std::u16string text = FToStr(v);
     EXPECT_EQ(FToStr(StrToF(text)), text);

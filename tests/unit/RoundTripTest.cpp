@@ -8,6 +8,7 @@
 // queued a line, and attribute bits belong to the next entity only. Reals
 // come back as the 15 digits of FToStr give them.
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -703,4 +704,21 @@ TEST(RoundTrip, EntitiesComeBackInWindows31J) {
   if (bytes != "\x93\xFA\x96\x7B")
     GTEST_SKIP() << "the ANSI code page of this build is not Windows-31J";
   RunRoundTrip(false);
+}
+
+// FToStr writes the largest real as a text just above it, which must still
+// read back as the largest real, of either sign.
+TEST(RoundTrip, TheLargestRealsComeBack) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  TJGdata out;
+  out.S_Line(0, 0, kMax, 0);
+  out.S_Line(-kMax, 0, 0, 0);
+  testsupport::ScratchDir dir;
+  const std::u16string fn = dir.File(u"JWC_TEMP.TXT");
+  ASSERT_TRUE(out.SaveTempFile(fn));
+  TJGdata got;
+  ASSERT_TRUE(got.OpenTempFile(fn));
+  ASSERT_EQ(got.EntLineN, 2);
+  EXPECT_EQ(got.EntLine[0].x2, kMax);
+  EXPECT_EQ(got.EntLine[1].x1, -kMax);
 }

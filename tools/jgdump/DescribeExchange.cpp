@@ -232,10 +232,9 @@ void Header(ReportWriter& w, const TJGdata& g) {
     w.EndRecord();
   }
   w.EndList();
-  // The colour table up to its last entry that is set.
-  std::size_t last = g.RGB.size() - 1;
-  while (last > 0 && g.RGB[last] == 0) --last;
-  w.Ints("RGB", std::vector<std::int32_t>(g.RGB.begin() + 1, g.RGB.begin() + 1 + last));
+  // The whole colour table, entries 1 to 356: a record of zeros reads the
+  // same as none, and neither may look like a shorter table.
+  w.Ints("RGB", std::vector<std::int32_t>(g.RGB.begin() + 1, g.RGB.end()));
   w.EndGroup();
 }
 
@@ -333,6 +332,13 @@ void Entities(ReportWriter& w, const TJGdata& g) {
     }
   }
   w.EndList();
+  // The dimension line read last. It is no entity: a dimension whose "cs"
+  // record is still to come takes it, so a file that ends before that record
+  // leaves it only here.
+  w.BeginRecord("EntSunLine");
+  Attributes(w, g.EntSunLine.att);
+  LineFields(w, g.EntSunLine);
+  w.EndRecord();
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <vector>
 
-#include "MyFunc/MyFunc.h"
 #include "MyFunc/detail/Utf.h"
 #include "OutputBuffer.h"
+#include "RealText.h"
 #include "ReportWriter.h"
 
 namespace jgdump {
@@ -89,11 +89,12 @@ class JsonWriter final : public ReportWriter {
     }
   }
 
-  // A finite real in the exchange file's form, which is valid JSON; null
-  // otherwise.
+  // A finite real as the shortest text that reads back as it, which is a
+  // JSON number; one that is not finite as the string "inf", "-inf" or "nan",
+  // never as a number a JSON reader would take for infinity.
   static std::string Number(double v) {
-    if (!std::isfinite(v)) return "null";
-    return MyFunc::detail::Utf16ToUtf8(MyFunc::FToStr(v));
+    if (!std::isfinite(v)) return '"' + RealText(v) + '"';
+    return RealText(v);
   }
 
   // A JSON string: quotes, backslashes and control characters escaped, lone

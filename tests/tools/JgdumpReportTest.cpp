@@ -1,0 +1,130 @@
+// jgdump's report shows exactly what was read: texts in one unambiguous
+// form that a terminal cannot act on, reals that read back as themselves,
+// the whole colour table and the dimension line still waiting for its text.
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "DescribeExchange.h"
+#include "ReportWriter.h"
+#include "RirEvade/RirEvade.h"
+#include "TestSupport.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// What a writer of the given form writes for the calls of write.
+template <class Write>
+std::string Report(bool json, Write write) {
+  testsupport::ScratchDir dir;
+  const std::filesystem::path path = dir.path() / "report";
+#ifdef _WIN32
+  std::FILE* out = _wfopen(path.c_str(), L"wb");
+#else
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+#endif
+  if (out == nullptr) {
+    ADD_FAILURE() << "cannot open " << path.string();
+    return {};
+  }
+  auto w = json ? jgdump::MakeJsonWriter(out) : jgdump::MakeTextWriter(out);
+  write(*w);
+  EXPECT_TRUE(w->Finish());
+  std::fclose(out);
+  return testsupport::ReadBytes(path.u16string());
+}
+
+std::string TextLine(std::u16string_view v) {
+  return Report(false, [&](jgdump::ReportWriter& w) { w.Text("t", v); });
+}
+
+}  // namespace
+
+TEST(JgdumpText, EscapesWhatATerminalActsOnAndLoneSurrogates) {
+  struct Case {
+    std::u16string text;
+    std::string shown;
+  } cases[] = {
+      {u"a\"b\\c", R"("a\"b\\c")"},
+      {u"\\u{D800}", R"("\\u{D800}")"},  // the escape's own spelling stays apart
+      {u"\xD800", R"("\u{D800}")"},
+      {u"x\xDC00y", R"("x\u{DC00}y")"},
+      {u"\xDBFF\xD800", R"("\u{DBFF}\u{D800}")"},
+      {u"\xDC00\xD800", R"("\u{DC00}\u{D800}")"},
+      {u"\uFFFD", "\"\xEF\xBF\xBD\""},
+      {u"\U0001F600", "\"\xF0\x9F\x98\x80\""},
+      {u"\n\t\x1B[31m\0"s, R"("\u{000A}\u{0009}\u{001B}[31m\u{0000}")"},
+      {u"\x7F\x80\x9B\x9F\xA0", "\"\\u{007F}\\u{0080}\\u{009B}\\u{009F}\xC2\xA0\""},
+      {u"a\u2028b\u2029c", R"("a\u{2028}b\u{2029}c")"},
+      {u"平面図 ｻﾝﾌﾟﾙ", "\"平面図 ｻﾝﾌﾟﾙ\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextLine(c.text), "t: " + c.shown + "\n") << c.shown;
+}
+
+TEST(JgdumpReals, PrintTheShortestTextThatReadsBackInBothForms) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    std::string text;
+    std::string json;
+  } cases[] = {
+      {0.1, "0.1", "0.1"},
+      {0.3, "0.3", "0.3"},
+      {0.1 + 0.2, "0.30000000000000004", "0.30000000000000004"},
+      {1.0 / 3, "0.3333333333333333", "0.3333333333333333"},
+      {100, "100", "100"},
+      {1e20, "1e+20", "1e+20"},
+      {-0.0, "-0", "-0"},
+      {5e-324, "5e-324", "5e-324"},
+      {kMax, "1.7976931348623157e+308", "1.7976931348623157e+308"},
+      {-kMax, "-1.7976931348623157e+308", "-1.7976931348623157e+308"},
+      {kInf, "inf", "\"inf\""},
+      {-kInf, "-inf", "\"-inf\""},
+      {std::numeric_limits<double>::quiet_NaN(), "nan", "\"nan\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Report(false, [&](jgdump::ReportWriter& w) { w.Real("r", c.value); }),
+              "r: " + c.text + "\n");
+    EXPECT_EQ(Report(true, [&](jgdump::ReportWriter& w) { w.Real("r", c.value); }), c.json + "\n");
+  }
+  const std::vector<double> list = {0.1 + 0.2, kMax};
+  EXPECT_EQ(Report(false, [&](jgdump::ReportWriter& w) { w.Reals("r", list); }),
+            "r: 0.30000000000000004 1.7976931348623157e+308\n");
+  EXPECT_EQ(Report(true, [&](jgdump::ReportWriter& w) { w.Reals("r", list); }),
+            "[0.30000000000000004,1.7976931348623157e+308]\n");
+}
+
+// A colour table of zeros, then a dimension line whose "cs" record never
+// came: both were read and must show.
+TEST(JgdumpReport, ShowsTheWholeColourTableAndThePendingDimensionLine) {
+  testsupport::ScratchDir dir;
+  const std::u16string path = dir.File(u"JWC_TEMP.TXT");
+  testsupport::WriteBytes(path, "\xEF\xBB\xBFhrgb 0 0 0 0 0 0 0 0\r\nlc3\r\nmsg\r\n0 -10 100.5 -10\r\n");
+  RirEvade::TJGdata g;
+  ASSERT_TRUE(g.OpenTempFile(path));
+  ASSERT_EQ(g.EntN, 0);
+
+  const std::string text =
+      Report(false, [&](jgdump::ReportWriter& w) { jgdump::DescribeExchange(g, u"f", w); });
+  std::string zeros = "RGB:";
+  for (int k = 0; k < 356; ++k) zeros += " 0";
+  EXPECT_NE(text.find("  " + zeros + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nEntSunLine: att={ IPNo=0 LGrp=0 Lay=0 Col=3 Ltp=1 Wid=0 Attr=0 }"
+                      " CrvNo=0 x1=0 y1=-10 x2=100.5 y2=-10\n"),
+            std::string::npos)
+      << text;
+
+  const std::string json =
+      Report(true, [&](jgdump::ReportWriter& w) { jgdump::DescribeExchange(g, u"f", w); });
+  EXPECT_NE(json.find(R"("EntSunLine":{"att":{"IPNo":0,"LGrp":0,"Lay":0,"Col":3,"Ltp":1,"Wid":0,)"
+                      R"("Attr":0},"CrvNo":0,"x1":0,"y1":-10,"x2":100.5,"y2":-10})"),
+            std::string::npos)
+      << json;
+  std::string jsonZeros = "\"RGB\":[0";
+  for (int k = 1; k < 356; ++k) jsonZeros += ",0";
+  EXPECT_NE(json.find(jsonZeros + "]"), std::string::npos) << json;
+}
