@@ -64,6 +64,16 @@ TEST(JgdumpText, EscapesWhatATerminalActsOnAndLoneSurrogates) {
   for (const Case& c : cases) EXPECT_EQ(TextLine(c.text), "t: " + c.shown + "\n") << c.shown;
 }
 
+TEST(JgdumpJson, EscapesWhatATerminalActsOnAndLoneSurrogates) {
+  const std::string json = Report(true, [&](jgdump::ReportWriter& w) {
+    w.Text("t", u"a\"b\\\x1B\x7F\x80\x9F\u2028\u2029\xD800\U0001F600\uFFFD\u00A0");
+  });
+  EXPECT_NE(json.find(R"("a\"b\\\u001b\u007f\u0080\u009f\u2028\u2029\ud800)"
+                      "\xF0\x9F\x98\x80\xEF\xBF\xBD\xC2\xA0\""),
+            std::string::npos)
+      << json;
+}
+
 TEST(JgdumpReals, PrintTheShortestTextThatReadsBackInBothForms) {
   constexpr double kMax = std::numeric_limits<double>::max();
   constexpr double kInf = std::numeric_limits<double>::infinity();

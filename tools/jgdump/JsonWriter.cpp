@@ -98,7 +98,9 @@ class JsonWriter final : public ReportWriter {
   }
 
   // A JSON string: quotes, backslashes and control characters escaped, lone
-  // surrogates kept as \u escapes, everything else in UTF-8.
+  // surrogates kept as \u escapes, and so are DEL, the C1 controls and the
+  // line and paragraph separators, which terminals and some readers take as
+  // commands or line ends; everything else in UTF-8.
   void PutString(std::u16string_view v) {
     static const char kHex[] = "0123456789abcdef";
     std::string s = "\"";
@@ -114,7 +116,8 @@ class JsonWriter final : public ReportWriter {
         ++k;  // a pair stays in the run
         continue;
       }
-      if (c >= 0x20 && c != u'"' && c != u'\\' && !lead && !trail) continue;
+      const bool unsafe = (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+      if (c >= 0x20 && c != u'"' && c != u'\\' && !lead && !trail && !unsafe) continue;
       flush(k);
       plain = k + 1;
       if (c == u'"' || c == u'\\') {
