@@ -1,4 +1,6 @@
 // Loading the exchange file and handing its lines to the parser.
+#include "RirEvade/detail/TempFileLoad.h"
+
 #include "MyFunc/MyFunc.h"
 #include "MyFunc/platform/Platform.h"
 #include "RirEvade/RirEvade.h"
@@ -7,22 +9,18 @@
 
 namespace RirEvade {
 
-// The whole file is read at once and decoded a piece at a time; each line is
-// split in place in the decoded piece, so neither a list of lines nor a
-// decoded copy of the whole file is ever built (UTF-16 files excepted, which
-// are decoded whole).
-bool TJGdata::OpenTempFile(const std::u16string& fn) {
-  MojiCode = false;
-  if (!MyFunc::FileFound(fn)) return false;
-  std::string bytes;
-  if (!MyFunc::platform::ReadWholeFile(fn, bytes)) return false;
+namespace detail {
 
+// The bytes are decoded a piece at a time; each line is split in place in
+// the decoded piece, so neither a list of lines nor a decoded copy of the
+// whole file is ever built (UTF-16 files excepted, which are decoded whole).
+void LoadTempFileBytes(TJGdata& g, std::string_view bytes) {
   std::size_t markLength = 0;
-  const detail::TextEncoding encoding = detail::DetectEncoding(bytes, markLength);
-  MojiCode = encoding == detail::TextEncoding::Utf8;
+  const TextEncoding encoding = DetectEncoding(bytes, markLength);
+  g.MojiCode = encoding == TextEncoding::Utf8;
 
-  TempLineParser parser(*this);
-  detail::TextPieces pieces(std::string_view(bytes).substr(markLength), encoding);
+  TempLineParser parser(g);
+  TextPieces pieces(bytes.substr(markLength), encoding);
   while (pieces.Next()) {
     char16_t* p = pieces.data();
     char16_t* const end = p + pieces.size();
@@ -33,6 +31,17 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
       if (p < end && *p == u'\n') ++p;
     }
   }
+}
+
+}  // namespace detail
+
+// The whole file is read at once, then parsed from memory.
+bool TJGdata::OpenTempFile(const std::u16string& fn) {
+  MojiCode = false;
+  if (!MyFunc::FileFound(fn)) return false;
+  std::string bytes;
+  if (!MyFunc::platform::ReadWholeFile(fn, bytes)) return false;
+  detail::LoadTempFileBytes(*this, bytes);
   return true;
 }
 

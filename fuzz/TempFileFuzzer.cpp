@@ -1,41 +1,16 @@
-// Fuzz target: OpenTempFile on arbitrary bytes, loaded into a fresh object.
-// Besides the sanitizers it checks that the entity index matches the arrays.
+// Fuzz target: the reader on arbitrary bytes, loaded from memory into a fresh
+// object exactly as OpenTempFile loads a file's bytes. Besides the sanitizers
+// it checks that the entity index matches the arrays.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/TempFileLoad.h"
 
 namespace {
-
-// One scratch file per process, removed when the process ends normally.
-class ScratchFile {
- public:
-  ScratchFile() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("rirevade-fuzz-" + std::to_string(random()) + "-" + std::to_string(random()) + ".txt");
-  }
-  ~ScratchFile() {
-    std::error_code ec;
-    std::filesystem::remove(path_, ec);
-  }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-
-  std::u16string Write(const std::uint8_t* data, std::size_t size) const {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return path_.u16string();
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 template <class T>
 void CheckArray(const std::vector<T>& array, std::int32_t count) {
@@ -67,10 +42,11 @@ void CheckIndex(const RirEvade::TJGdata& g) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const ScratchFile file;
-  const std::u16string path = file.Write(data, size);
   RirEvade::TJGdata g;
-  if (!g.OpenTempFile(path)) std::abort();
+  RirEvade::detail::LoadTempFileBytes(
+      g, std::string_view(reinterpret_cast<const char*>(data), size));
   CheckIndex(g);
+  const bool utf8Mark = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
+  if (g.MojiCode != utf8Mark) std::abort();
   return 0;
 }

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "ReaderFixture.h"
+#include "RirEvade/detail/TempFileLoad.h"
 #include "RirEvade/detail/TextDecoding.h"
 
+using namespace std::string_view_literals;
 using testsupport::ReadBytes;
 using testsupport::ScratchDir;
 using testsupport::Snapshot;
@@ -36,11 +38,8 @@ const char kRecordsSjis[] =
 
 class ReaderFileTest : public ReaderTest {
  protected:
-  bool Load(std::string_view bytes) {
-    const std::u16string path = dir.File(u"JWC_TEMP.TXT");
-    WriteBytes(path, bytes);
-    return g.OpenTempFile(path);
-  }
+  // Reads bytes as OpenTempFile reads a file's content.
+  void Load(std::string_view bytes) { RirEvade::detail::LoadTempFileBytes(g, bytes); }
 
   void ExpectRecords() {
     ASSERT_EQ(g.EntTextN, 1);
@@ -92,8 +91,8 @@ TEST_F(ReaderFileTest, UsesAPathWithJapaneseCharacters) {
 }
 
 TEST_F(ReaderFileTest, AcceptsEveryLineEndAndStopsAtNul) {
-  EXPECT_TRUE(Load("ci 0 0 1\r\nci 0 0 2\rci 0 0 3\nci 0 0 4\r\rci 0 0 5\n\rci 0 0 6"
-                   "\r\n\r\nci 0 0 7\x00\r\nci 0 0 8\r\n"));
+  Load("ci 0 0 1\r\nci 0 0 2\rci 0 0 3\nci 0 0 4\r\rci 0 0 5\n\rci 0 0 6"
+       "\r\n\r\nci 0 0 7\x00\r\nci 0 0 8\r\n"sv);
   ASSERT_EQ(g.EntCircN, 7);
   for (int k = 0; k < 7; ++k) EXPECT_EQ(g.EntCirc[k].cr, k + 1.0);
 
@@ -108,7 +107,7 @@ TEST_F(ReaderFileTest, EmptyFilesAndFilesOfNulsChangeNothing) {
   const std::string before = Snapshot(g);
   for (std::string bytes : {std::string(), std::string(4096, '\0'), std::string("\xEF\xBB\xBF"),
                             std::string("\xFF\xFE"), std::string("\xFE\xFF\0\0", 4)}) {
-    EXPECT_TRUE(Load(bytes));
+    Load(bytes);
     g.MojiCode = false;
     EXPECT_EQ(Snapshot(g), before) << bytes.size();
   }
@@ -119,7 +118,7 @@ TEST_F(ReaderFileTest, ReadsALineOfTenMegabytes) {
   const std::string kana = "あ";  // three bytes in UTF-8
   for (int k = 0; k < 10 * 1024 * 1024 / 3; ++k) text += kana;
   text += "\r\nci 0 0 2\r\n";
-  EXPECT_TRUE(Load(text));
+  Load(text);
   ASSERT_EQ(g.EntTextN, 1);
   EXPECT_EQ(g.EntText[0].st.size(), 10u * 1024 * 1024 / 3);
   EXPECT_EQ(g.EntText[0].st.back(), u'あ');
@@ -138,9 +137,7 @@ TEST_F(ReaderFileTest, ReadsLinesAcrossDecodedPieces) {
   }
   for (const std::string* bytes : {&utf8, &sjis}) {
     RirEvade::TJGdata fresh;
-    const std::u16string path = dir.File(u"big.txt");
-    WriteBytes(path, *bytes);
-    ASSERT_TRUE(fresh.OpenTempFile(path));
+    RirEvade::detail::LoadTempFileBytes(fresh, *bytes);
     ASSERT_EQ(fresh.EntTextN, lines);
     for (int k = 0; k < lines; k += 997) {
       ASSERT_EQ(fresh.EntText[k].st, u"表" + Utf16(std::to_string(k))) << k;
@@ -159,8 +156,8 @@ TEST(TextPieces, CutsAfterLineFeedsAndKeepsLongLinesWhole) {
 }
 
 TEST_F(ReaderFileTest, InvalidUtf8BecomesReplacementCharacters) {
-  EXPECT_TRUE(Load("\xEF\xBB\xBF" "ch 0 0 1 0 \"a\xC3(b\xE3\x81\r\n"
-                   "ch 0 0 1 0 \"\xF0\x9F\x98\x80\xED\xA0\x80\xC0\xAF\xFF\r\n"));
+  Load("\xEF\xBB\xBF" "ch 0 0 1 0 \"a\xC3(b\xE3\x81\r\n"
+       "ch 0 0 1 0 \"\xF0\x9F\x98\x80\xED\xA0\x80\xC0\xAF\xFF\r\n");
   ASSERT_EQ(g.EntTextN, 2);
   EXPECT_EQ(g.EntText[0].st, u"a\uFFFD(b\uFFFD");
   EXPECT_EQ(g.EntText[1].st, u"\U0001F600\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
@@ -170,9 +167,7 @@ TEST_F(ReaderFileTest, Utf16KeepsLoneSurrogatesAndReplacesAnOddByte) {
   const std::u16string text = u"ch 0 0 1 0 \"\xD800x\xDC00\U00020BB7\r\nch 0 0 1 0 \"ab";
   for (bool bigEndian : {false, true}) {
     RirEvade::TJGdata fresh;
-    const std::u16string path = dir.File(u"odd.txt");
-    WriteBytes(path, Utf16Bytes(text, bigEndian) + "\x41");
-    EXPECT_TRUE(fresh.OpenTempFile(path));
+    RirEvade::detail::LoadTempFileBytes(fresh, Utf16Bytes(text, bigEndian) + "\x41");
     ASSERT_EQ(fresh.EntTextN, 2);
     EXPECT_EQ(fresh.EntText[0].st, u"\xD800x\xDC00\U00020BB7");
     EXPECT_EQ(fresh.EntText[1].st, u"ab\uFFFD");
@@ -182,7 +177,7 @@ TEST_F(ReaderFileTest, Utf16KeepsLoneSurrogatesAndReplacesAnOddByte) {
 TEST_F(ReaderFileTest, UndecodableAnsiBytesBecomeReplacementCharacters) {
   // 0x85 0x40 and 0xFF are no characters of Windows-31J; a lead byte 0x82
   // before the line end has no second byte. No line is lost.
-  EXPECT_TRUE(Load("ch 0 0 1 0 \"a\x85\x40" "b\xFF\r\nch 0 0 1 0 \"c\x82\r\nci 0 0 5\r\n"));
+  Load("ch 0 0 1 0 \"a\x85\x40" "b\xFF\r\nch 0 0 1 0 \"c\x82\r\nci 0 0 5\r\n");
   ASSERT_EQ(g.EntTextN, 2);
   EXPECT_EQ(g.EntText[0].st, u"a\uFFFD@b\uFFFD");
   EXPECT_EQ(g.EntText[1].st, u"c\uFFFD");
@@ -201,10 +196,9 @@ TEST_F(ReaderFileTest, SurvivesRandomBytes) {
         bytes += random() % 4 != 0 ? kTokens[random() % (sizeof kTokens - 1)]
                                    : static_cast<char>(random());
       }
+      Load(bytes);  // accumulating on everything loaded before
       RirEvade::TJGdata fresh;
-      EXPECT_TRUE(Load(bytes));
-      const std::u16string path = dir.File(u"JWC_TEMP.TXT");
-      EXPECT_TRUE(fresh.OpenTempFile(path));
+      RirEvade::detail::LoadTempFileBytes(fresh, bytes);
       // The index always matches the counts.
       EXPECT_EQ(fresh.EntN, fresh.EntLineN + fresh.EntCircN + fresh.EntArcN + fresh.EntTextN +
                                 fresh.EntPntN + fresh.EntMarkN + fresh.EntDimN + fresh.EntBlkN +
@@ -218,8 +212,8 @@ TEST_F(ReaderFileTest, SurvivesRandomBytes) {
 TEST_F(ReaderFileTest, LoadingTwiceDoublesEveryArray) {
   std::string text = std::string("\xEF\xBB\xBF") + kRecordsUtf8 + "pl\r\n0 0 1 1\r\nmsg\r\n0 0 2 2\r\n"
                      "cs 0 0 1 0 \"2\r\n";
-  ASSERT_TRUE(Load(text));
-  ASSERT_TRUE(Load(text));
+  Load(text);
+  Load(text);
   EXPECT_EQ(g.EntTextN, 2);
   EXPECT_EQ(g.EntCircN, 2);
   EXPECT_EQ(g.EntLineN, 2);
@@ -232,7 +226,7 @@ TEST_F(ReaderFileTest, LoadingTwiceDoublesEveryArray) {
 }
 
 TEST_F(ReaderFileTest, FailedLoadsLeaveTheObjectAsItWas) {
-  ASSERT_TRUE(Load(std::string("\xEF\xBB\xBF") + kRecordsUtf8 + "lc5\r\nhk 30\r\nmsg\r\n"));
+  Load(std::string("\xEF\xBB\xBF") + kRecordsUtf8 + "lc5\r\nhk 30\r\nmsg\r\n");
   ASSERT_TRUE(g.MojiCode);
   g.MojiCode = false;
   const std::string before = Snapshot(g);
