@@ -11,6 +11,8 @@
 namespace MyFunc::platform {
 
 // ---- files (paths are UTF-16; POSIX hands them to the system as UTF-8) ----
+// Every routine refuses a path holding a NUL or a lone surrogate, as a path
+// that would name another file.
 
 // True when path names an existing file that is not a folder.
 bool IsFile(const std::u16string& path);

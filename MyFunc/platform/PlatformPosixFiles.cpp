@@ -15,9 +15,10 @@ namespace {
 std::int64_t g_writeLimit = -1;
 
 // The path as the system takes it; false when it holds a NUL, which would
-// end it early and name another file.
+// end it early, or a lone surrogate, which UTF-8 cannot spell: either would
+// name another file.
 bool NativePath(const std::u16string& path, std::string& native) {
-  if (path.find(u'\0') != std::u16string::npos) return false;
+  if (path.find(u'\0') != std::u16string::npos || !detail::IsWellFormedUtf16(path)) return false;
   native = detail::Utf16ToUtf8(path);
   return true;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 
+#include "MyFunc/detail/Utf.h"
 #include "MyFunc/platform/Platform.h"
 
 namespace MyFunc::platform {
@@ -23,9 +24,11 @@ constexpr std::size_t kMaxShortPath = 248;
 constexpr std::u16string_view kExtendedPrefix = u"\\\\?\\";
 
 // The path as the wide API takes it; false when it holds a NUL, which would
-// end it early and name another file.
+// end it early and name another file, or a lone surrogate, refused here as
+// on POSIX (where it would name another file), so a path means the same
+// everywhere.
 bool Wide(const std::u16string& path, const wchar_t*& wide) {
-  if (path.find(u'\0') != std::u16string::npos) return false;
+  if (path.find(u'\0') != std::u16string::npos || !detail::IsWellFormedUtf16(path)) return false;
   wide = reinterpret_cast<const wchar_t*>(path.c_str());
   return true;
 }
