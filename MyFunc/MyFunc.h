@@ -94,12 +94,14 @@ std::int32_t SurrogateKind(std::u16string_view s) noexcept;
 // ---- files -----------------------------------------------------------------
 
 // True when path names an existing file that is not a folder (a symbolic link
-// is judged by its target). False for the empty text.
+// is judged by its target). False for the empty text and for a path holding
+// a NUL or a lone surrogate, which every file routine refuses.
 bool FileFound(const std::u16string& path);
 
 // Deletes the file named by path. True when it was deleted; false for the
-// empty text, a malformed path, a path that names no file (or a folder), a
-// file whose deletion is refused, and every other failure.
+// empty text, a malformed path (one holding a NUL or a lone surrogate too), a
+// path that names no file (or a folder), a file whose deletion is refused,
+// and every other failure.
 bool FileDelete(const std::u16string& path);
 
 // ---- keyboard --------------------------------------------------------------

@@ -131,4 +131,14 @@ void AppendUtf16AsUtf8(std::u16string_view text, std::string& out) {
   out.resize(static_cast<std::size_t>(reinterpret_cast<char*>(o) - &out[0]));
 }
 
+bool IsWellFormedUtf16(std::u16string_view text) noexcept {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c < 0xD800 || c > 0xDFFF) continue;
+    if (c > 0xDBFF || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return false;
+    ++i;
+  }
+  return true;
+}
+
 }  // namespace MyFunc::detail

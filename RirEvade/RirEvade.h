@@ -242,8 +242,10 @@ class TJGdata {
   // Writes the queue into fn ("hq" when it is empty), each line followed by
   // CR LF, in UTF-8 with byte-order mark when the file was read as UTF-8 and
   // in the ANSI code page otherwise. The bytes go to a temporary file beside
-  // fn that is renamed over it. True when written; on failure false, and
-  // neither the temporary file nor fn is left behind. The queue is kept.
+  // fn that is renamed over it; a symbolic link stays a link, its target
+  // takes the bytes and keeps its permissions. True when written; on failure
+  // false, and neither the temporary file nor fn is left behind. The queue
+  // is kept.
   bool SaveTempFile(const std::u16string& fn);
   // Resets the attribute write state: every force flag true, every current
   // attribute at its default.

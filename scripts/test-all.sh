@@ -12,11 +12,13 @@ step "native build and tests"
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+bash scripts/show-skipped.sh build/default
 
 step "sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+bash scripts/show-skipped.sh build/asan
 
 step "fuzzing the exchange-file reader and writer for 60 seconds each"
 cmake --preset fuzz
@@ -50,4 +52,5 @@ if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
   trap 'cmake/wine-run.sh "$wine_prefix" --stop' EXIT
   cmake/wine-run.sh "$wine_prefix" --start
   ctest --preset mingw
+  bash scripts/show-skipped.sh build/mingw
 fi

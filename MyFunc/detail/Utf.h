@@ -20,6 +20,10 @@ void AppendUtf8AsUtf16(std::string_view bytes, std::u16string& out);
 // Appends the UTF-8 bytes of the UTF-16 text to out.
 void AppendUtf16AsUtf8(std::u16string_view text, std::string& out);
 
+// True when every surrogate of text is half of a pair, so that the text
+// converts to UTF-8 and back unchanged.
+bool IsWellFormedUtf16(std::u16string_view text) noexcept;
+
 inline std::u16string Utf8ToUtf16(std::string_view bytes) {
   std::u16string out;
   AppendUtf8AsUtf16(bytes, out);

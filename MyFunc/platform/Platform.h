@@ -11,6 +11,8 @@
 namespace MyFunc::platform {
 
 // ---- files (paths are UTF-16; POSIX hands them to the system as UTF-8) ----
+// Every routine refuses a path holding a NUL or a lone surrogate, as a path
+// that would name another file.
 
 // True when path names an existing file that is not a folder.
 bool IsFile(const std::u16string& path);
@@ -22,8 +24,12 @@ bool RemoveFile(const std::u16string& path);
 // cannot be opened or read (a folder cannot be read).
 bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 
-// Writes bytes to a new temporary file in the folder of path and renames it
-// over path. On failure returns false and leaves no temporary file behind.
+// Writes bytes to a new temporary file with a short name (12 units) beside
+// the file that path names, following symbolic links, and renames it over
+// that file, which keeps its permissions (on Windows its attributes). Where
+// no temporary file can be made there, or the rename is refused, the file is
+// written in place, so this fails only where a direct write fails. On
+// failure returns false and leaves no temporary file behind.
 bool WriteFileReplacing(const std::u16string& path, std::string_view bytes);
 
 // Test hook: when limit is 0 or more, WriteFileReplacing fails as a full disk would

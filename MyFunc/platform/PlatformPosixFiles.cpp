@@ -1,8 +1,10 @@
 // Files on POSIX systems. Paths arrive as UTF-16 and go to the system as UTF-8.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,9 +17,10 @@ namespace {
 std::int64_t g_writeLimit = -1;
 
 // The path as the system takes it; false when it holds a NUL, which would
-// end it early and name another file.
+// end it early, or a lone surrogate, which UTF-8 cannot spell: either would
+// name another file.
 bool NativePath(const std::u16string& path, std::string& native) {
-  if (path.find(u'\0') != std::u16string::npos) return false;
+  if (path.find(u'\0') != std::u16string::npos || !detail::IsWellFormedUtf16(path)) return false;
   native = detail::Utf16ToUtf8(path);
   return true;
 }
@@ -43,12 +46,115 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::string TemporaryNameBeside(const std::string& target) {
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                static_cast<unsigned long long>(random()));
-  return target + suffix;
+// A short name for a temporary file, "~" and seven hex digits and ".tmp":
+// twelve bytes whatever the target's name, so it fits wherever a name fits
+// (even an 8.3 name).
+std::string TemporaryName() {
+  thread_local std::mt19937 random{std::random_device{}()};
+  char name[16];
+  std::snprintf(name, sizeof name, "~%07x.tmp", static_cast<unsigned>(random() & 0xFFFFFFFu));
+  return name;
+}
+
+#ifdef O_PATH
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// A name in an open folder. Working relative to the open folder, the system
+// is given the short temporary name alone, never a path that could be too
+// long where the target's path is not.
+class Place {
+ public:
+  Place() = default;
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+  ~Place() { Close(); }
+
+  // Opens the folder of path (taken relative to the folder base) and keeps
+  // its last name; false for a path that ends in a folder.
+  bool Open(int base, const std::string& path) {
+    Close();
+    const std::size_t slash = path.rfind('/');
+    name_ = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name_.empty() || name_ == "." || name_ == "..") return false;
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    folder_ = ::openat(base, folder.c_str(), kFolderFlags);
+    return folder_ >= 0;
+  }
+
+  void Swap(Place& other) noexcept {
+    std::swap(folder_, other.folder_);
+    name_.swap(other.name_);
+  }
+
+  int folder() const { return folder_; }
+  const char* name() const { return name_.c_str(); }
+
+ private:
+  void Close() {
+    if (folder_ >= 0) ::close(folder_);
+    folder_ = -1;
+  }
+  int folder_ = -1;
+  std::string name_;
+};
+
+// Follows path through symbolic links as opening it would, and leaves place
+// at the file that takes the bytes (which need not exist yet).
+bool FindTarget(const std::string& path, Place& place) {
+  if (!place.Open(AT_FDCWD, path)) return false;
+  for (int hops = 0;; ++hops) {
+    struct stat st;
+    if (::fstatat(place.folder(), place.name(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
+      return true;
+    if (hops == 40) return false;  // a loop, as the system counts it
+    std::string link(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096, '\0');
+    const ssize_t n = ::readlinkat(place.folder(), place.name(), &link[0], link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return false;
+    link.resize(static_cast<std::size_t>(n));
+    Place next;
+    if (!next.Open(place.folder(), link)) return false;
+    place.Swap(next);
+  }
+}
+
+enum class Outcome { Written, Failed, NotTried };
+
+// Writes bytes to a temporary file beside the target and renames it over the
+// target, which keeps its permission bits. NotTried when this way is closed
+// (a target that is no regular file, a folder that takes no new file, a
+// rename that is refused), so that a direct write can decide.
+Outcome ReplaceThroughTemporary(const Place& target, std::string_view bytes) {
+  struct stat old;
+  const bool exists = ::fstatat(target.folder(), target.name(), &old, 0) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return Outcome::NotTried;
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temporary = TemporaryName();
+    // A new file gets the mode a direct write would create it with.
+    fd = ::openat(target.folder(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                  exists ? 0600 : 0666);
+    if (fd < 0 && errno != EEXIST) return Outcome::NotTried;
+  }
+  if (fd < 0) return Outcome::NotTried;
+  if (exists) (void)::fchmod(fd, old.st_mode & 0777);  // some file systems keep no modes
+  bool ok = WriteAll(fd, bytes);
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::renameat(target.folder(), temporary.c_str(), target.folder(), target.name()) == 0)
+    return Outcome::Written;
+  ::unlinkat(target.folder(), temporary.c_str(), 0);
+  return ok ? Outcome::NotTried : Outcome::Failed;
+}
+
+bool WriteDirectly(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  if (::close(fd) != 0) ok = false;
+  return ok;
 }
 
 }  // namespace
@@ -100,22 +206,18 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   return true;
 }
 
+// The bytes go to a temporary file that then replaces the target, so that
+// no crash leaves a half-written file. Where that way is closed but a direct
+// write is not, the direct write does the job.
 bool WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
   std::string target;
   if (!NativePath(path, target)) return false;
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temporary = TemporaryNameBeside(target);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+  Place place;
+  if (FindTarget(target, place)) {
+    const Outcome outcome = ReplaceThroughTemporary(place, bytes);
+    if (outcome != Outcome::NotTried) return outcome == Outcome::Written;
   }
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  return WriteDirectly(target, bytes);
 }
 
 void SetWriteLimitForTesting(std::int64_t limit) noexcept { g_writeLimit = limit; }

@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cwchar>
 #include <random>
+#include <string>
 
+#include "MyFunc/detail/Utf.h"
 #include "MyFunc/platform/Platform.h"
 
 namespace MyFunc::platform {
@@ -23,9 +25,11 @@ constexpr std::size_t kMaxShortPath = 248;
 constexpr std::u16string_view kExtendedPrefix = u"\\\\?\\";
 
 // The path as the wide API takes it; false when it holds a NUL, which would
-// end it early and name another file.
+// end it early and name another file, or a lone surrogate, refused here as
+// on POSIX (where it would name another file), so a path means the same
+// everywhere.
 bool Wide(const std::u16string& path, const wchar_t*& wide) {
-  if (path.find(u'\0') != std::u16string::npos) return false;
+  if (path.find(u'\0') != std::u16string::npos || !detail::IsWellFormedUtf16(path)) return false;
   wide = reinterpret_cast<const wchar_t*>(path.c_str());
   return true;
 }
@@ -85,13 +89,109 @@ bool WriteAll(HANDLE h, std::string_view bytes) {
   return true;
 }
 
-std::u16string TemporaryNameBeside(const std::u16string& target) {
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-  std::u16string name = target;
-  for (const char* p = suffix; *p; ++p) name.push_back(static_cast<char16_t>(*p));
+// A short name for a temporary file, "~" and seven hex digits and ".tmp":
+// twelve units whatever the target's name, an 8.3 name even.
+std::wstring TemporaryName() {
+  thread_local std::mt19937 random{std::random_device{}()};
+  wchar_t name[16];
+  std::swprintf(name, 16, L"~%07x.tmp", static_cast<unsigned>(random() & 0xFFFFFFFu));
   return name;
+}
+
+// Calls get(buffer, size) as the API calls that report the size they need
+// want it; an empty text when the call fails.
+template <typename Get>
+std::wstring TextOfSize(Get get) {
+  std::wstring text(MAX_PATH, L'\0');
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const DWORD n = get(&text[0], static_cast<DWORD>(text.size()));
+    if (n == 0) break;
+    if (n < text.size()) {
+      text.resize(n);
+      return text;
+    }
+    text.resize(n);
+  }
+  return std::wstring();
+}
+
+// The full path of path with the extended-length prefix, which lifts the
+// MAX_PATH limit; empty when it cannot be formed.
+std::wstring ExtendedFullPath(const wchar_t* path) {
+  std::wstring full = TextOfSize([&](wchar_t* buffer, DWORD size) {
+    return GetFullPathNameW(path, size, buffer, nullptr);
+  });
+  if (full.compare(0, 4, L"\\\\?\\") == 0 || full.compare(0, 4, L"\\\\.\\") == 0) return full;
+  if (full.compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+  if (full.size() >= 3 && full[1] == L':' && full[2] == L'\\') return L"\\\\?\\" + full;
+  return std::wstring();
+}
+
+// The file that takes the bytes written to path: a symbolic link is
+// followed, as opening it would be, to its target's full path. Empty for a
+// link whose target is gone (a direct write decides what happens there).
+std::wstring FindTarget(const wchar_t* path) {
+  const DWORD attributes = GetFileAttributesW(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    return ExtendedFullPath(path);
+  HANDLE h = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return std::wstring();
+  std::wstring target = TextOfSize([&](wchar_t* buffer, DWORD size) {
+    return GetFinalPathNameByHandleW(h, buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  });
+  CloseHandle(h);
+  return target;
+}
+
+enum class Outcome { Written, Failed, NotTried };
+
+// Writes bytes to a temporary file beside target (a full path with the
+// extended-length prefix) and moves it over target, which keeps its
+// attributes. NotTried when this way is closed (a target that is a folder,
+// a folder that takes no new file, a move that is refused), so that a
+// direct write can decide.
+Outcome ReplaceThroughTemporary(const std::wstring& target, std::string_view bytes) {
+  const std::size_t slash = target.rfind(L'\\');
+  if (slash == std::wstring::npos || slash + 1 == target.size()) return Outcome::NotTried;
+  DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    attributes = FILE_ATTRIBUTE_NORMAL;
+  } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    return Outcome::NotTried;
+  } else {
+    constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    attributes &= kKept;
+    if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
+  }
+  std::wstring temporary;
+  HANDLE h = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 16 && h == INVALID_HANDLE_VALUE; ++attempt) {
+    temporary = target.substr(0, slash + 1) + TemporaryName();
+    h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+    if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
+        GetLastError() != ERROR_ALREADY_EXISTS) {
+      return Outcome::NotTried;
+    }
+  }
+  if (h == INVALID_HANDLE_VALUE) return Outcome::NotTried;
+  bool ok = WriteAll(h, bytes);
+  if (!CloseHandle(h)) ok = false;
+  if (ok && MoveFileExW(temporary.c_str(), target.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return Outcome::Written;
+  }
+  DeleteFileW(temporary.c_str());
+  return ok ? Outcome::NotTried : Outcome::Failed;
+}
+
+bool WriteDirectly(const wchar_t* path, std::string_view bytes) {
+  HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = WriteAll(h, bytes);
+  if (!CloseHandle(h)) ok = false;
+  return ok;
 }
 
 }  // namespace
@@ -143,27 +243,18 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   return true;
 }
 
+// The bytes go to a temporary file that then replaces the target, so that
+// no crash leaves a half-written file. Where that way is closed but a direct
+// write is not, the direct write does the job.
 bool WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
-  const wchar_t* target = nullptr;
-  if (!Wide(path, target)) return false;
-  std::u16string temporary;
-  HANDLE h = INVALID_HANDLE_VALUE;
-  for (int attempt = 0; attempt < 16 && h == INVALID_HANDLE_VALUE; ++attempt) {
-    temporary = TemporaryNameBeside(path);
-    h = CreateFileW(reinterpret_cast<const wchar_t*>(temporary.c_str()), GENERIC_WRITE, 0, nullptr,
-                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
-        GetLastError() != ERROR_ALREADY_EXISTS) {
-      return false;
-    }
+  const wchar_t* wide = nullptr;
+  if (!Wide(path, wide)) return false;
+  const std::wstring target = FindTarget(wide);
+  if (!target.empty()) {
+    const Outcome outcome = ReplaceThroughTemporary(target, bytes);
+    if (outcome != Outcome::NotTried) return outcome == Outcome::Written;
   }
-  if (h == INVALID_HANDLE_VALUE) return false;
-  auto temp = reinterpret_cast<const wchar_t*>(temporary.c_str());
-  bool ok = WriteAll(h, bytes);
-  if (!CloseHandle(h)) ok = false;
-  if (ok && !MoveFileExW(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) ok = false;
-  if (!ok) DeleteFileW(temp);
-  return ok;
+  return WriteDirectly(wide, bytes);
 }
 
 void SetWriteLimitForTesting(std::int64_t limit) noexcept { g_writeLimit = limit; }

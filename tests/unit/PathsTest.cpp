@@ -1,5 +1,7 @@
-// Paths: any UTF-16 folder name works, a NUL never shortens a path, and on
-// Windows FileDelete refuses malformed paths.
+// Paths: any UTF-16 folder name works, a NUL or a lone surrogate never names
+// another file, and on Windows FileDelete refuses malformed paths.
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "MyFunc/MyFunc.h"
@@ -41,17 +43,39 @@ TEST(Paths, ExchangeFileInAJapaneseFolder) {
   EXPECT_EQ(g.EntCircN, 1);
 }
 
-TEST(Paths, NulNeverShortensAPath) {
-  ScratchDir dir;
-  std::u16string kept = dir.File(u"a");
-  testsupport::WriteBytes(kept, "keep");
-  std::u16string withNul = kept + std::u16string(1, u'\0') + u"b";
-  std::string bytes;
-  EXPECT_FALSE(FileFound(withNul));
-  EXPECT_FALSE(FileDelete(withNul));
-  EXPECT_FALSE(platform::ReadWholeFile(withNul, bytes));
-  EXPECT_FALSE(platform::WriteFileReplacing(withNul, "lost"));
-  EXPECT_EQ(testsupport::ReadBytes(kept), "keep");
+TEST(Paths, NulOrLoneSurrogateNeverNamesAnotherFile) {
+  const auto path = [](std::initializer_list<char16_t> units) { return std::u16string(units); };
+  // Each path with the file it would name if it were not refused: the part
+  // before the NUL, or U+FFFD for each lone surrogate as UTF-8 spells it.
+  const struct {
+    const char* name;
+    std::u16string path;
+    std::u16string decoy;
+  } cases[] = {
+      {"NUL", path({u'a', 0, u'b'}), u"a"},
+      {"leading half alone", path({u'x', 0xD800, u'.', u't'}), u"x\uFFFD.t"},
+      {"trailing half alone", path({u'x', 0xDFFF, u'.', u't'}), u"x\uFFFD.t"},
+      {"halves reversed", path({u'x', 0xDC00, 0xD800, u'.', u't'}), u"x\uFFFD\uFFFD.t"},
+      {"leading half at the end", path({u'x', u'.', u't', 0xDBFF}), u"x.t\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const std::u16string folder = (dir.path() / "").u16string();
+    const std::u16string bad = folder + c.path;
+    const std::u16string decoy = folder + c.decoy;
+    testsupport::WriteBytes(decoy, "keep");
+    std::string bytes;
+    EXPECT_FALSE(FileFound(bad));
+    EXPECT_FALSE(FileDelete(bad));
+    EXPECT_FALSE(platform::ReadWholeFile(bad, bytes));
+    EXPECT_FALSE(platform::WriteFileReplacing(bad, "lost"));
+    RirEvade::TJGdata g;
+    EXPECT_FALSE(g.OpenTempFile(bad));
+    EXPECT_FALSE(g.SaveTempFile(bad));
+    EXPECT_EQ(testsupport::ReadBytes(decoy), "keep");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  }
 }
 
 TEST(Paths, SymbolicLinkIsJudgedByItsTarget) {

@@ -3,8 +3,16 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 #ifdef __linux__
 #include <sys/mount.h>
+#include <unistd.h>
 #endif
 
 #include "MyFunc/platform/Platform.h"
@@ -230,6 +238,151 @@ TEST(TempFileSave, FullSmallFileSystem) {
   QueueSomeLines(smallAnswer, 100);
   EXPECT_TRUE(smallAnswer.SaveTempFile(fn));
   EXPECT_EQ(ReadBytes(fn), SavedBytes(smallAnswer));
+}
+
+TEST(TempFileSave, FolderThatTakesNoNewFile) {
+  // The file can be written, but no temporary file can be made beside it:
+  // the folder has no free file slot left, or (where nothing can be
+  // mounted) no write permission.
+  ScratchDir dir;
+  const std::filesystem::path folder = dir.path() / "full";
+  std::filesystem::create_directory(folder);
+  const bool mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,nr_inodes=2") == 0;
+  if (!mounted && ::geteuid() == 0) GTEST_SKIP() << "root can neither mount here nor be kept out of a folder";
+  struct Restore {
+    std::filesystem::path folder;
+    bool mounted;
+    ~Restore() {
+      if (mounted) ::umount(folder.c_str());
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+  } restore{folder, mounted};
+  const std::u16string fn = (folder / "JWC_TEMP.TXT").u16string();
+  testsupport::WriteBytes(fn, "the host's file\r\n");
+  if (!mounted) std::filesystem::permissions(folder, std::filesystem::perms(0555));
+
+  TJGdata g;
+  g.SendMem(u"lg3");
+  EXPECT_TRUE(g.SaveTempFile(fn));
+  EXPECT_EQ(ReadBytes(fn), "lg3\r\n");
+  EXPECT_EQ(Entries(folder), std::vector<std::string>{"JWC_TEMP.TXT"});
+}
+#endif
+
+TEST(TempFileSave, LongNameOrPathThatADirectWriteTakes) {
+  // A name of 240 bytes in UTF-8 (a name may have 255); on Windows also a
+  // path of 245 units (a path may have 259 without the extended-length
+  // prefix). Each 表 takes three bytes.
+  ScratchDir dir;
+  const std::u16string folder = (dir.path() / "").u16string();
+#ifdef _WIN32
+  ASSERT_LT(folder.size(), 200u);
+  const std::size_t units = 245 - folder.size();
+#else
+  const std::size_t units = 200;
+#endif
+  const std::size_t wide = (240 - units) / 2;
+  const std::u16string fn = folder + std::u16string(wide, u'表') + std::u16string(units - wide, u'n');
+  ASSERT_GE(testsupport::Utf8(fn.substr(folder.size())).size(), 239u);
+  TJGdata g;
+  g.SendMem(u"lg3");
+  ASSERT_TRUE(g.SaveTempFile(fn));
+  EXPECT_EQ(ReadBytes(fn), "lg3\r\n");
+  {
+    // Still replaced through a temporary file: a failed write leaves the file whole.
+    WriteLimit limit(2);
+    EXPECT_FALSE(MyFunc::platform::WriteFileReplacing(fn, "longer"));
+  }
+  EXPECT_EQ(ReadBytes(fn), "lg3\r\n");
+  EXPECT_EQ(Entries(dir.path()).size(), 1u);
+}
+
+TEST(TempFileSave, WritesThroughSymbolicLinks) {
+  namespace fs = std::filesystem;
+  struct Link {
+    const char* at;
+    const char* to;
+    bool absolute;  // to is taken in the scratch folder and given as an absolute path
+  };
+  const struct {
+    const char* name;
+    std::vector<Link> links;
+    const char* target;
+    bool targetThere;
+  } cases[] = {
+      {"link beside its target", {{"JWC_TEMP.TXT", "real.txt", false}}, "real.txt", true},
+      {"absolute link into a subfolder", {{"JWC_TEMP.TXT", "sub/real.txt", true}}, "sub/real.txt", true},
+      {"two links in a row",
+       {{"JWC_TEMP.TXT", "sub/hop", false}, {"sub/hop", "../real.txt", false}},
+       "real.txt",
+       true},
+      {"link to a file not there yet", {{"JWC_TEMP.TXT", "sub/new.txt", false}}, "sub/new.txt", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    fs::create_directory(dir.path() / "sub");
+    const fs::path target = dir.path() / fs::path(c.target).make_preferred();
+    if (c.targetThere) {
+      testsupport::WriteBytes(target.u16string(), "the host's file\r\n");
+      fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    for (const Link& link : c.links) {
+      const fs::path to = link.absolute ? dir.path() / fs::path(link.to).make_preferred()
+                                        : fs::path(link.to).make_preferred();
+      std::error_code error;
+      fs::create_symlink(to, dir.path() / fs::path(link.at).make_preferred(), error);
+      if (error) GTEST_SKIP() << "no symbolic links can be made here: " << error.message();
+    }
+    const auto permissions = [&] { return fs::status(target).permissions(); };
+    const fs::perms before = c.targetThere ? permissions() : fs::perms::unknown;
+
+    TJGdata g;
+    g.SendMem(u"lg3");
+    ASSERT_TRUE(g.SaveTempFile((dir.path() / c.links.front().at).u16string()));
+    for (const Link& link : c.links)
+      EXPECT_TRUE(fs::is_symlink(dir.path() / fs::path(link.at).make_preferred())) << link.at;
+    EXPECT_EQ(ReadBytes(target.u16string()), "lg3\r\n");
+    if (c.targetThere) {
+      EXPECT_EQ(permissions(), before);
+    }
+    // Nothing else came or went.
+    std::vector<std::string> names = Entries(dir.path());
+    for (const std::string& name : Entries(dir.path() / "sub")) names.push_back("sub/" + name);
+    EXPECT_EQ(names.size(), c.links.size() + 2) << testing::PrintToString(names);
+  }
+}
+
+#ifndef _WIN32
+TEST(TempFileSave, KeepsTheFilesPermissions) {
+  namespace fs = std::filesystem;
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755), fs::perms(0666)}) {
+    SCOPED_TRACE(static_cast<unsigned>(mode));
+    ScratchDir dir;
+    const std::u16string fn = dir.File(u"JWC_TEMP.TXT");
+    testsupport::WriteBytes(fn, "the host's file\r\n");
+    fs::permissions(fn, mode);
+    TJGdata g;
+    ASSERT_TRUE(g.SaveTempFile(fn));
+    EXPECT_EQ(ReadBytes(fn), "hq\r\n");
+    EXPECT_EQ(fs::status(fn).permissions(), mode);
+  }
+}
+#else
+TEST(TempFileSave, KeepsTheFilesAttributes) {
+  ScratchDir dir;
+  const std::u16string fn = dir.File(u"JWC_TEMP.TXT");
+  testsupport::WriteBytes(fn, "the host's file\r\n");
+  const auto wide = reinterpret_cast<const wchar_t*>(fn.c_str());
+  constexpr DWORD kSet = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  ASSERT_TRUE(SetFileAttributesW(wide, kSet | FILE_ATTRIBUTE_ARCHIVE));
+  const DWORD before = GetFileAttributesW(wide);
+  if ((before & kSet) != kSet) GTEST_SKIP() << "this file system keeps no hidden or system attribute";
+  TJGdata g;
+  ASSERT_TRUE(g.SaveTempFile(fn));
+  EXPECT_EQ(ReadBytes(fn), "hq\r\n");
+  EXPECT_EQ(GetFileAttributesW(wide), before);
+  SetFileAttributesW(wide, FILE_ATTRIBUTE_NORMAL);
 }
 #endif
 
