@@ -1,0 +1,30 @@
+#include "CodePageInputs.h"
+
+#include "ExchangeFileGenerator.h"
+
+namespace bench {
+
+std::string CleanAnsiFile() {
+  std::string bytes = GenerateExchangeFile({20000, FileEncoding::Ansi, 1}).bytes;
+  bytes.resize(bytes.rfind('\n', kCodePageFileBytes - 1) + 1);
+  return bytes;
+}
+
+std::string RejectedBytesFile() { return std::string(kCodePageFileBytes, '\xFF'); }
+
+std::string Utf8WithoutMarkFile() {
+  const std::string line = u8"ch 100 200 1 0 \"平面図の寸法 部屋 設備配管 (仮) ｶﾀｶﾅ\"\r\n";
+  std::string bytes;
+  while (bytes.size() + line.size() <= kCodePageFileBytes) bytes += line;
+  return bytes;
+}
+
+std::unique_ptr<RirEvade::TJGdata> QueueOfCharacters(char16_t c) {
+  auto g = std::make_unique<RirEvade::TJGdata>();
+  g->MojiCode = false;
+  const std::u16string line(100, c);
+  for (int k = 0; k < 1000; ++k) g->S_Comment(line);
+  return g;
+}
+
+}  // namespace bench
