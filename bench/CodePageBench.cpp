@@ -1,6 +1,7 @@
 // The ANSI code page with bytes and characters it rejects: loading 1 MB of
-// byte 0xFF and 1 MB of UTF-8 without a byte-order mark beside a clean 1 MB
-// Windows-31J file, and writing 100,000 characters the code page lacks ('é')
+// byte 0xFF beside a clean 1 MB Windows-31J exchange file, 1 MB of text
+// records in UTF-8 without a byte-order mark beside the same records in
+// Windows-31J, and writing 100,000 characters the code page lacks ('é')
 // beside 100,000 that it has ('あ').
 #include <benchmark/benchmark.h>
 
@@ -50,8 +51,11 @@ BENCHMARK_CAPTURE(BM_LoadAnsi, Windows31J_1MB, "rirevade-bench-cp-sjis.txt", ben
 BENCHMARK_CAPTURE(BM_LoadAnsi, RejectedBytes_1MB, "rirevade-bench-cp-ff.txt",
                   bench::RejectedBytesFile)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadAnsi, Utf8WithoutMark_1MB, "rirevade-bench-cp-utf8.txt",
-                  bench::Utf8WithoutMarkFile)
+BENCHMARK_CAPTURE(BM_LoadAnsi, JapaneseTexts_1MB, "rirevade-bench-cp-texts.txt",
+                  bench::JapaneseTextsAnsiFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadAnsi, JapaneseTextsUtf8WithoutMark_1MB, "rirevade-bench-cp-utf8.txt",
+                  bench::JapaneseTextsUtf8File)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveAnsi, Has_100000, u'あ')->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveAnsi, Lacks_100000, u'é')->Unit(benchmark::kMillisecond);

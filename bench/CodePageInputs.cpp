@@ -1,6 +1,8 @@
 #include "CodePageInputs.h"
 
 #include "ExchangeFileGenerator.h"
+#include "MyFunc/detail/Utf.h"
+#include "MyFunc/platform/Platform.h"
 
 namespace bench {
 
@@ -12,11 +14,28 @@ std::string CleanAnsiFile() {
 
 std::string RejectedBytesFile() { return std::string(kCodePageFileBytes, '\xFF'); }
 
-std::string Utf8WithoutMarkFile() {
-  const std::string line = u8"ch 100 200 1 0 \"平面図の寸法 部屋 設備配管 (仮) ｶﾀｶﾅ\"\r\n";
+namespace {
+
+constexpr char16_t kTextRecord[] = u"ch 100 200 1 0 \"平面図の寸法 部屋 設備配管 (仮) ｶﾀｶﾅ\"\r\n";
+
+std::string FillWith(const std::string& line) {
   std::string bytes;
   while (bytes.size() + line.size() <= kCodePageFileBytes) bytes += line;
   return bytes;
+}
+
+}  // namespace
+
+std::string JapaneseTextsAnsiFile() {
+  std::string line;
+  MyFunc::platform::AppendUtf16AsAnsi(kTextRecord, line);
+  return FillWith(line);
+}
+
+std::string JapaneseTextsUtf8File() {
+  std::string line;
+  MyFunc::detail::AppendUtf16AsUtf8(kTextRecord, line);
+  return FillWith(line);
 }
 
 std::unique_ptr<RirEvade::TJGdata> QueueOfCharacters(char16_t c) {

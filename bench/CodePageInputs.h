@@ -20,9 +20,12 @@ std::string CleanAnsiFile();
 // Nothing but byte 0xFF, which starts no character of Windows-31J.
 std::string RejectedBytesFile();
 
-// Text records in UTF-8 without a byte-order mark, read as Windows-31J:
-// about one byte in ten of their Japanese texts is rejected.
-std::string Utf8WithoutMarkFile();
+// Text records with Japanese texts, in Windows-31J.
+std::string JapaneseTextsAnsiFile();
+
+// The same records in UTF-8 without a byte-order mark, read as Windows-31J:
+// about one byte in ten of their texts is rejected.
+std::string JapaneseTextsUtf8File();
 
 // An exchange object whose queue holds 1,000 comment lines of 100 times c,
 // written in the ANSI code page.
