@@ -2,6 +2,7 @@
 // through iconv, unless the build names another ASCII-compatible charset.
 // The bytes are those that Windows reads and writes for code page 932.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -17,6 +18,15 @@ namespace MyFunc::platform {
 namespace {
 
 // One conversion descriptor per direction and thread, opened on first use.
+//
+// A rejected sequence must cost no more than a good one, so two things are
+// bounded. iconv writes into a fixed room, whose content is then appended to
+// the output: nothing grows or is cleared per sequence. And iconv is given
+// the input in windows that start small after each rejected sequence and
+// double while the input converts: iconv may convert well ahead of the point
+// where a later step of its conversion fails, and throw that work away (as
+// glibc's does between UTF-16 and Windows-31J), so an unbounded window would
+// cost up to its whole length per sequence.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -28,36 +38,66 @@ class Converter {
 
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Converts in and appends to out, whose elements are `unit` bytes wide. On
-  // a sequence it cannot convert it calls onInvalid(p, left, out), which
-  // appends what stands for the sequence and returns how many bytes it takes.
+  // True when the byte b on its own is rejected: it is no character, nor the
+  // start of one.
+  bool Rejects(char b) {
+    char* src = &b;
+    std::size_t srcLeft = 1;
+    char bytes[16];
+    char* dst = bytes;
+    std::size_t dstLeft = sizeof bytes;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    bool rejected = iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) &&
+                    errno == EILSEQ;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    return rejected;
+  }
+
+  // Converts in and appends to out. On a sequence it cannot convert it calls
+  // onInvalid(p, left, out), which appends what stands for the sequence and
+  // returns how many bytes it takes.
   template <class Out, class OnInvalid>
-  void Run(const char* in, std::size_t inLeft, Out& out, std::size_t unit, OnInvalid onInvalid) {
+  void Run(const char* in, std::size_t inLeft, Out& out, OnInvalid onInvalid) {
+    using Unit = typename Out::value_type;
+    static_assert(kRoomBytes % sizeof(Unit) == 0, "the room holds whole units");
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in);
+    std::size_t window = kFirstWindow;
     while (inLeft > 0) {
-      // A bounded window of output per call, so that text with many bad
-      // sequences does not clear the whole remaining length for each one.
-      std::size_t old = out.size();
-      out.resize(old + std::min<std::size_t>(inLeft, 65536) + 16);
-      char* dst = reinterpret_cast<char*>(&out[old]);
-      std::size_t dstLeft = (out.size() - old) * unit;
-      std::size_t r = iconv(cd_, &src, &inLeft, &dst, &dstLeft);
+      const std::size_t given = std::min(inLeft, window);
+      std::size_t givenLeft = given;
+      char* dst = reinterpret_cast<char*>(&room_[0]);
+      std::size_t dstLeft = kRoomBytes;
+      std::size_t r = iconv(cd_, &src, &givenLeft, &dst, &dstLeft);
       int error = r == static_cast<std::size_t>(-1) ? errno : 0;
-      out.resize(out.size() - dstLeft / unit);
-      if (error == EILSEQ || error == EINVAL) {
+      out.append(reinterpret_cast<const Unit*>(room_.data()),
+                 (kRoomBytes - dstLeft) / sizeof(Unit));
+      const bool cutByWindow = given < inLeft;
+      inLeft -= given - givenLeft;
+      if (error == EINVAL && cutByWindow) {
+        // A sequence that the end of the window cuts: a wider one holds it.
+        window *= 2;
+      } else if (error == EILSEQ || error == EINVAL) {
         std::size_t n = std::min(onInvalid(src, inLeft, out), inLeft);
         src += n;
         inLeft -= n;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-      } else if (error != 0 && error != E2BIG) {
+        window = kFirstWindow;
+      } else if (error == 0) {
+        window = std::min(window * 2, kLastWindow);
+      } else if (error != E2BIG) {
         return;
       }
     }
   }
 
  private:
+  static constexpr std::size_t kRoomBytes = 65536;
+  static constexpr std::size_t kFirstWindow = 64;
+  static constexpr std::size_t kLastWindow = 65536;
+
   iconv_t cd_;
+  std::u16string room_ = std::u16string(kRoomBytes / sizeof(char16_t), u'\0');
 };
 
 // UTF-16 in the byte order of this machine, as char16_t holds it.
@@ -73,12 +113,6 @@ bool IsCodePage932() {
   static const bool is932 = strcasecmp(MYFUNC_ANSI_CHARSET, "WINDOWS-31J") == 0 ||
                             strcasecmp(MYFUNC_ANSI_CHARSET, "CP932") == 0;
   return is932;
-}
-
-// A byte that starts no character becomes U+FFFD; the next byte starts afresh.
-std::size_t DecodeInvalid(const char* p, std::size_t, std::u16string& out) {
-  out.push_back(*p == '\x80' && IsCodePage932() ? u'\u0080' : u'\uFFFD');
-  return 1;
 }
 
 // A unit the code page lacks becomes '?'. A character outside the Basic
@@ -100,7 +134,22 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
     for (char c : bytes) out.push_back(static_cast<unsigned char>(c) < 0x80 ? c : u'\uFFFD');
     return;
   }
-  decoder.Run(bytes.data(), bytes.size(), out, sizeof(char16_t), DecodeInvalid);
+  // The bytes that start no character, tried once per thread.
+  thread_local const std::array<bool, 256> startsNothing = [] {
+    std::array<bool, 256> rejected{};
+    for (int b = 0; b < 256; ++b) rejected[b] = decoder.Rejects(static_cast<char>(b));
+    return rejected;
+  }();
+  // A byte that starts no character becomes U+FFFD; the next byte starts
+  // afresh. A run of such bytes is taken here whole.
+  auto invalid = [](const char* p, std::size_t left, std::u16string& text) {
+    std::size_t n = 0;
+    do {
+      text.push_back(p[n] == '\x80' && IsCodePage932() ? u'\u0080' : u'\uFFFD');
+    } while (++n < left && startsNothing[static_cast<unsigned char>(p[n])]);
+    return n;
+  };
+  decoder.Run(bytes.data(), bytes.size(), out, invalid);
 }
 
 namespace {
@@ -111,17 +160,19 @@ Converter& Encoder() {
 }
 
 void Encode(std::u16string_view units, std::string& bytes) {
-  Encoder().Run(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t),
-                bytes, 1, EncodeInvalid);
+  Encoder().Run(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t), bytes,
+                EncodeInvalid);
 }
 
-// iconv also writes look-alikes for some characters the code page lacks (the
-// wave dash U+301C as the full-width tilde U+FF5E, the yen sign as a
-// backslash). Windows writes the default character for them, and so do we:
-// a character whose bytes read back as another character is a look-alike.
+// A character the code page lacks becomes the default character '?'. iconv
+// also writes look-alikes for some of them (the wave dash U+301C as the
+// full-width tilde U+FF5E, the yen sign as a backslash). Windows writes the
+// default character for those too, and so do we: a character whose bytes
+// read back as another character is a look-alike. Both are replaced before
+// iconv sees them, so that it meets no rejected unit but lone surrogates.
 // Each unit is tried once per thread, when it is first met.
-bool IsLookAlike(char16_t c) {
-  enum : unsigned char { kUnknown, kExact, kLookAlike };
+bool BecomesDefault(char16_t c) {
+  enum : unsigned char { kUnknown, kKept, kDefault };
   thread_local unsigned char known[65536] = {};
   unsigned char& k = known[c];
   if (k == kUnknown) {
@@ -129,9 +180,9 @@ bool IsLookAlike(char16_t c) {
     Encode(std::u16string_view(&c, 1), bytes);
     std::u16string back;
     AppendAnsiAsUtf16(bytes, back);
-    k = bytes != "?" && !(back.size() == 1 && back[0] == c) ? kLookAlike : kExact;
+    k = bytes == "?" || !(back.size() == 1 && back[0] == c) ? kDefault : kKept;
   }
-  return k == kLookAlike;
+  return k == kDefault;
 }
 
 bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
@@ -143,17 +194,19 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
     for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
     return;
   }
-  auto lookAlike = [](char16_t c) { return c >= 0x80 && !IsSurrogate(c) && IsLookAlike(c); };
-  const auto first = std::find_if(text.begin(), text.end(), lookAlike);
+  auto becomesDefault = [](char16_t c) {
+    return c >= 0x80 && !IsSurrogate(c) && BecomesDefault(c);
+  };
+  const auto first = std::find_if(text.begin(), text.end(), becomesDefault);
   if (first == text.end()) {
     Encode(text, out);
     return;
   }
-  std::u16string exact(text);
-  for (auto it = exact.begin() + (first - text.begin()); it != exact.end(); ++it) {
-    if (lookAlike(*it)) *it = u'?';
+  std::u16string kept(text);
+  for (auto it = kept.begin() + (first - text.begin()); it != kept.end(); ++it) {
+    if (becomesDefault(*it)) *it = u'?';
   }
-  Encode(exact, out);
+  Encode(kept, out);
 }
 
 }  // namespace MyFunc::platform

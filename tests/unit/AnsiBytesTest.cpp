@@ -43,6 +43,8 @@ TEST(AnsiBytes, WritesWhatWindowsWrites) {
       {u"〜—−¥‾¢¬‖", "????????"},
       {std::u16string{u'x', char16_t(0xD800), u'y', char16_t(0xDC00)}, "x?y?"},
       {std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
+      // A surrogate pair across the first 64 bytes the converter looks at.
+      {std::u16string(31, u'a') + u"\U0001F600b", std::string(31, 'a') + "??b"},
       {u"", ""},
   };
   for (const Case& c : cases) {
@@ -62,6 +64,11 @@ TEST(AnsiBytes, ReadsWhatWindowsReads) {
       {"\x81 \x81\r\n", u"\uFFFD \uFFFD\r\n"},
       {"\x85\x40", u"\uFFFD@"},
       {"\x7F\x80", u"\u007F\u0080"},
+      // Runs of bytes that start no character, and a lead byte ending one.
+      {"\xFF\xFF\x80\xA0\x81\x40\xFD\x80", u"\uFFFD\uFFFD\u0080\uFFFD\u3000\uFFFD\u0080"},
+      {"\xFF\x85\x40\xFF\x81", u"\uFFFD\uFFFD@\uFFFD\uFFFD"},
+      // A character across the first 64 bytes the converter looks at.
+      {std::string(63, 'a') + "\x96\xCA", std::u16string(63, u'a') + u"面"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Decode(c.bytes), c.text) << testsupport::Utf8(c.text);
