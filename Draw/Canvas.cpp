@@ -3,13 +3,12 @@
 
 #include <cmath>
 
-#include "Draw/Fonts.h"
 #include "Draw/Styles.h"
 
 namespace RirEvade::draw {
 
-Canvas::Canvas(SvgOut& out, const DrawView& view, const PaperScales& scales)
-    : out_(out), view_(view), scales_(scales), pixel_(1 / view.scale) {
+Canvas::Canvas(SvgOut& out, const DrawView& view, const PaperScales& scales, FontClasses& fonts)
+    : out_(out), view_(view), scales_(scales), pixel_(1 / view.scale), fonts_(fonts) {
   for (std::size_t c = 0; c < colours_.size(); ++c) {
     colours_[c] = HostColour(static_cast<std::int32_t>(c));
   }
@@ -44,12 +43,8 @@ void Canvas::Stroke(const TJwwEntAttr& att) {
   }
 }
 
-const std::string& Canvas::Family(const std::u16string& font) {
-  auto found = families_.find(font);
-  if (found != families_.end()) return found->second;
-  std::string escaped;
-  AppendXmlText(escaped, FontFamily(font));
-  return families_.emplace(font, std::move(escaped)).first->second;
+void Canvas::FontClass(const std::u16string& font) {
+  out_.Raw(" class=\"f").Int(fonts_.Of(font)).Raw('"');
 }
 
 void Canvas::XY(double x, double y) {
@@ -70,7 +65,8 @@ void Canvas::ArcTo(const EllipseArc& arc) {
                                    : (counterClockwise ? " 0 0 " : " 0 1 ");
     out_.Raw('A').Num(std::fabs(arc.a)).Raw(' ').Num(std::fabs(arc.b)).Raw(' ');
     out_.Fixed(-arc.tilt * 180 / kPi, 4).Raw(flags);
-    out_.Num(X(arc.X(from + sweep))).Raw(' ').Num(Y(arc.Y(from + sweep)));
+    const Pt end = arc.At(from + sweep);
+    out_.Num(X(end.x)).Raw(' ').Num(Y(end.y));
   };
   if (arc.Full()) {
     const double half = arc.sweep >= 0 ? kPi : -kPi;

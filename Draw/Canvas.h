@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "Draw/Fonts.h"
 #include "Draw/Geometry.h"
 #include "Draw/SvgOut.h"
 #include "RirEvade/Draw.h"
@@ -30,7 +30,7 @@ struct PaperScales {
 
 class Canvas {
  public:
-  Canvas(SvgOut& out, const DrawView& view, const PaperScales& scales);
+  Canvas(SvgOut& out, const DrawView& view, const PaperScales& scales, FontClasses& fonts);
 
   SvgOut& out() { return out_; }
   const PaperScales& scales() const { return scales_; }
@@ -49,13 +49,13 @@ class Canvas {
   void FillColour(std::int32_t rgb);
   // The RGB value of a host colour number (cached).
   std::int32_t Colour(std::int32_t col) const;
-  // The font-family list of a host font name, escaped for an attribute.
-  const std::string& Family(const std::u16string& font);
+  // ` class="fN"`: the font class of a host font name.
+  void FontClass(const std::u16string& font);
   // ` x="..." y="..."` of a drawing point.
   void XY(double x, double y);
   // Path data: "M" or "L" to a drawing point.
-  void MoveTo(double x, double y) { Point('M', x, y); }
-  void LineTo(double x, double y) { Point('L', x, y); }
+  void MoveTo(Pt p) { Point('M', p.x, p.y); }
+  void LineTo(Pt p) { Point('L', p.x, p.y); }
   // Path data of an elliptic arc from its start, the start point not
   // included; a full ellipse in two halves.
   void ArcTo(const EllipseArc& arc);
@@ -67,8 +67,8 @@ class Canvas {
   DrawView view_;
   PaperScales scales_;
   double pixel_;
+  FontClasses& fonts_;
   std::array<std::int32_t, 128> colours_{};
-  std::unordered_map<std::u16string, std::string> families_;
 };
 
 }  // namespace RirEvade::draw

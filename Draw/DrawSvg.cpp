@@ -70,17 +70,17 @@ void Title(SvgOut& out, const std::string& what, const std::u16string& name) {
   out.Raw("</title>\n");
 }
 
-}  // namespace
-
-Drawing DrawSvg(const TJGdata& g, const DrawOptions& options) {
-  Drawing d;
+// Checks every entity, fits the view and writes the document to out.
+void Draw(const TJGdata& g, const DrawOptions& options, Drawing& d, SvgOut& out,
+          std::size_t bytesPerEntity) {
   const PaperScales scales = ReadPaperScales(g, d.findings);
   const Overlays overlays = ReadOverlays(g, scales, d.findings);
 
-  // Every entity once: what is wrong with it, its extent, its layer.
+  // Every entity once: what is wrong with it, its extent, its layer, its fonts.
   const std::size_t count =
       static_cast<std::size_t>(std::clamp<std::int64_t>(g.EntN, 0, std::int64_t(g.EntNo.size())));
   std::vector<std::uint16_t> bucket(count, kNotDrawn);
+  FontClasses fonts;
   Box extent;
   for (std::size_t i = 0; i < count; ++i) {
     const auto index = static_cast<std::int32_t>(i);
@@ -89,6 +89,7 @@ Drawing DrawSvg(const TJGdata& g, const DrawOptions& options) {
     const bool found = VisitEntity(g, g.EntNo[i], [&](const auto& rec) {
       problem = EntityExtent(rec, scales, extent);
       layer = LayerBucket(rec.att);
+      if (problem == ValueProblem::None) NoteFonts(rec, fonts);
     });
     if (!found) {
       EntityFinding(d.findings, index, "bad-index", "the index entry names no entity; not drawn");
@@ -114,9 +115,11 @@ Drawing DrawSvg(const TJGdata& g, const DrawOptions& options) {
   const bool cull = fitPaper;
 
   const Layers layers = SortByLayer(bucket);
-  d.svg.reserve(layers.order.size() * 140 + 65536);
-  SvgOut out(d.svg);
-  Canvas canvas(out, d.view, scales);
+  if (bytesPerEntity > 0) {
+    // Room for the usual entity; pages that stay unused are never touched.
+    d.svg.reserve(layers.order.size() * bytesPerEntity + 65536);
+  }
+  Canvas canvas(out, d.view, scales, fonts);
   const double viewWidth = d.view.width / d.view.scale, viewHeight = d.view.height / d.view.scale;
 
   out.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
@@ -131,6 +134,7 @@ Drawing DrawSvg(const TJGdata& g, const DrawOptions& options) {
     out.Text(g.ZumenFile);
   }
   out.Raw("</title>\n");
+  fonts.WriteStyle(out);
   if (!options.background.empty()) {
     out.Raw("<rect id=\"background\" width=\"").Exact(viewWidth).Raw("\" height=\"");
     out.Exact(viewHeight).Raw("\" fill=\"").Text(options.background).Raw("\"/>\n");
@@ -181,6 +185,24 @@ Drawing DrawSvg(const TJGdata& g, const DrawOptions& options) {
   out.Raw("</g>\n");
   IndicatedPointElements(g, overlays, canvas);
   out.Raw("</g>\n</svg>\n");
+  out.Flush();
+}
+
+}  // namespace
+
+Drawing DrawSvg(const TJGdata& g, const DrawOptions& options) {
+  Drawing d;
+  {
+    SvgOut out(d.svg);
+    Draw(g, options, d, out, 256);
+  }
+  return d;
+}
+
+Drawing DrawSvg(const TJGdata& g, std::ostream& stream, const DrawOptions& options) {
+  Drawing d;
+  SvgOut out(stream);
+  Draw(g, options, d, out, 0);
   return d;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Draw/Canvas.h"
+#include "Draw/Fonts.h"
 #include "Draw/Geometry.h"
 #include "RirEvade/RirEvade.h"
 
@@ -32,6 +33,12 @@ EllipseArc InnerArcOf(const TJwwEntSldD& s);
 // arc and its chord); every other code a sector (the arc and the centre).
 inline constexpr std::int32_t kWholeSolid = 100;
 inline constexpr std::int32_t kSegmentSolid = -1;
+
+// Registers the fonts an entity's texts use.
+template <class Record>
+void NoteFonts(const Record&, FontClasses&) {}
+inline void NoteFonts(const TJwwEntText& t, FontClasses& fonts) { fonts.Of(t.fo); }
+inline void NoteFonts(const TJwwEntDim& d, FontClasses& fonts) { fonts.Of(d.txt.fo); }
 
 // Adds an entity's extent to box and tells what is wrong with its values;
 // an entity with a problem is not drawn.

@@ -25,8 +25,9 @@ void LineAttributes(Canvas& c, double x1, double y1, double x2, double y2) {
 void TextBody(const TJwwEntText& t, Canvas& c) {
   SvgOut& o = c.out();
   const TextLayout l = LayOutText(t, c.scales().Of(t.att.LGrp));
+  c.FontClass(t.fo);
   c.XY(l.x, l.y);
-  o.Raw(" font-size=\"").Num(l.height).Raw("\" font-family=\"").Raw(c.Family(t.fo)).Raw('"');
+  o.Raw(" font-size=\"").Num(l.height).Raw('"');
   c.FillColour(c.Colour(t.att.Col));
   if (l.length > 0) {
     o.Raw(" textLength=\"").Num(l.length).Raw("\" lengthAdjust=\"spacingAndGlyphs\"");
@@ -77,7 +78,7 @@ void EntityElement(const TJwwEntArc& e, std::int32_t kind, std::int32_t index, C
   const EllipseArc arc = ArcOf(e);
   c.Open("path", kind, index);
   o.Raw(" d=\"");
-  c.MoveTo(arc.X(arc.start), arc.Y(arc.start));
+  c.MoveTo(arc.Start());
   c.ArcTo(arc);
   o.Raw('"');
   c.Stroke(e.att);
@@ -136,9 +137,8 @@ void EntityElement(const TJwwEntBlk& e, std::int32_t kind, std::int32_t index, C
   o.Raw('M').Num(x).Raw(' ').Num(y - 2 * h).Raw('V').Num(y + 2 * h).Raw('"');
   const std::int32_t rgb = c.Colour(e.att.Col);
   c.StrokeColour(rgb);
-  o.Raw("/><text x=\"").Num(x + 2 * h).Raw("\" y=\"").Num(y - 2 * h);
-  o.Raw("\" font-size=\"").Num(kBlockNameSize * c.pixel()).Raw("\" font-family=\"");
-  o.Raw(c.Family(std::u16string())).Raw('"');
+  o.Raw("/><text class=\"f0\" x=\"").Num(x + 2 * h).Raw("\" y=\"").Num(y - 2 * h);
+  o.Raw("\" font-size=\"").Num(kBlockNameSize * c.pixel()).Raw('"');
   c.FillColour(rgb);
   o.Raw('>').Text(e.nam).Raw("</text></g>\n");
 }
@@ -167,10 +167,10 @@ void EntityElement(const TJwwEntSldC& e, std::int32_t kind, std::int32_t index, 
   o.Raw(" data-code=\"").Int(e.fl).Raw("\" d=\"");
   const bool sector = !arc.Full() && e.fl != kSegmentSolid;
   if (sector) {
-    c.MoveTo(e.cx, e.cy);
-    c.LineTo(arc.X(arc.start), arc.Y(arc.start));
+    c.MoveTo({e.cx, e.cy});
+    c.LineTo(arc.Start());
   } else {
-    c.MoveTo(arc.X(arc.start), arc.Y(arc.start));
+    c.MoveTo(arc.Start());
   }
   c.ArcTo(arc);
   o.Raw("Z\"");
@@ -181,22 +181,22 @@ void EntityElement(const TJwwEntSldC& e, std::int32_t kind, std::int32_t index, 
 void EntityElement(const TJwwEntSldD& e, std::int32_t kind, std::int32_t index, Canvas& c) {
   SvgOut& o = c.out();
   const EllipseArc outer = OuterArcOf(e);
-  EllipseArc inner = InnerArcOf(e);
+  const EllipseArc inner = InnerArcOf(e);
   c.Open("path", kind, index);
   o.Raw(" d=\"");
-  c.MoveTo(outer.X(outer.start), outer.Y(outer.start));
+  c.MoveTo(outer.Start());
   c.ArcTo(outer);
   if (outer.Full()) {
     // A whole ring: two ellipses, the inner one a hole by the even-odd rule.
     o.Raw('Z');
-    c.MoveTo(inner.X(inner.start), inner.Y(inner.start));
+    c.MoveTo(inner.Start());
     c.ArcTo(inner);
   } else {
     // A piece of a ring: out along the outer arc, back along the inner one.
-    inner.start += inner.sweep;
-    inner.sweep = -inner.sweep;
-    c.LineTo(inner.X(inner.start), inner.Y(inner.start));
-    c.ArcTo(inner);
+    const EllipseArc back(inner.cx, inner.cy, inner.a, inner.b, inner.tilt,
+                          inner.start + inner.sweep, -inner.sweep);
+    c.LineTo(back.Start());
+    c.ArcTo(back);
   }
   o.Raw("Z\" fill-rule=\"evenodd\"");
   c.FillColour(SolidColour(e.att.Col, e.Color));

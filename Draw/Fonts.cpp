@@ -33,7 +33,7 @@ std::string CleanName(std::u16string_view font) {
   for (std::size_t i = 0; i < font.size(); ++i) {
     char32_t c = font[i];
     if (c < 0x20 || c == u'\'' || c == u'"' || c == u'\\' || c == u';' || c == u'<' ||
-        c == u'>' || c == u'&' || c == 0xFFFE || c == 0xFFFF) {
+        c == u'>' || c == u'&' || c == u'{' || c == u'}' || c == 0xFFFE || c == 0xFFFF) {
       continue;
     }
     if (c >= 0xD800 && c <= 0xDFFF) {
@@ -60,6 +60,25 @@ std::string FontFamily(std::u16string_view font) {
   family += serif ? "'MS Mincho', 'Noto Serif CJK JP', 'IPAMincho', serif"
                   : "'MS Gothic', 'Noto Sans CJK JP', 'IPAGothic', sans-serif";
   return family;
+}
+
+int FontClasses::Of(const std::u16string& font) {
+  auto found = numbers_.find(font);
+  if (found != numbers_.end()) return found->second;
+  const int number = static_cast<int>(families_.size());
+  families_.push_back(FontFamily(font));
+  numbers_.emplace(font, number);
+  return number;
+}
+
+void FontClasses::WriteStyle(SvgOut& out) const {
+  // The families hold nothing that XML or the style sheet would take for
+  // markup.
+  out.Raw("<style>\n");
+  for (std::size_t k = 0; k < families_.size(); ++k) {
+    out.Raw(".f").Int(static_cast<std::int64_t>(k)).Raw("{font-family:").Raw(families_[k]).Raw("}\n");
+  }
+  out.Raw("</style>\n");
 }
 
 double TextAdvance(std::u16string_view text, int& characters) noexcept {

@@ -19,22 +19,24 @@ ValueProblem CheckBox(const Box& b) noexcept {
   return CheckValues({b.x0, b.y0, b.x1, b.y1});
 }
 
-double EllipseArc::X(double t) const {
-  return cx + a * std::cos(t) * std::cos(tilt) - b * std::sin(t) * std::sin(tilt);
-}
+EllipseArc::EllipseArc(double cx, double cy, double a, double b, double tilt, double start,
+                       double sweep)
+    : cx(cx), cy(cy), a(a), b(b), tilt(tilt), start(start), sweep(sweep),
+      cosTilt_(std::cos(tilt)), sinTilt_(std::sin(tilt)) {}
 
-double EllipseArc::Y(double t) const {
-  return cy + a * std::cos(t) * std::sin(tilt) + b * std::sin(t) * std::cos(tilt);
+Pt EllipseArc::At(double t) const {
+  const double u = a * std::cos(t), v = b * std::sin(t);
+  return {cx + u * cosTilt_ - v * sinTilt_, cy + u * sinTilt_ + v * cosTilt_};
 }
 
 bool EllipseArc::Full() const { return std::fabs(sweep) >= 2 * kPi * (1 - 1e-12); }
 
 void EllipseArc::AddExtent(Box& box) const {
-  box.Add(X(start), Y(start));
-  box.Add(X(start + sweep), Y(start + sweep));
-  const double ct = std::cos(tilt), st = std::sin(tilt);
-  const double tx = std::atan2(-b * st, a * ct);  // x is extreme here and half a turn on
-  const double ty = std::atan2(b * ct, a * st);   // y likewise
+  const Pt first = Start(), last = End();
+  box.Add(first.x, first.y);
+  box.Add(last.x, last.y);
+  const double tx = std::atan2(-b * sinTilt_, a * cosTilt_);  // x is extreme here and half a turn on
+  const double ty = std::atan2(b * cosTilt_, a * sinTilt_);   // y likewise
   for (double t : {tx, tx + kPi, ty, ty + kPi}) {
     bool inside = Full();
     if (!inside) {
@@ -43,7 +45,10 @@ void EllipseArc::AddExtent(Box& box) const {
       if (d < 0) d += 2 * kPi;
       inside = d <= std::fabs(sweep);
     }
-    if (inside) box.Add(X(t), Y(t));
+    if (inside) {
+      const Pt p = At(t);
+      box.Add(p.x, p.y);
+    }
   }
 }
 

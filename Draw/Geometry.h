@@ -43,22 +43,33 @@ ValueProblem CheckValues(std::initializer_list<double> values) noexcept;
 // The problem of a box's corners (an empty box has none).
 ValueProblem CheckBox(const Box& b) noexcept;
 
+// A point of the drawing.
+struct Pt {
+  double x, y;
+};
+
 // An arc of an ellipse: the points C + R(tilt) (a cos t, b sin t) for the
 // parameter t from start over sweep (radians; a negative sweep runs
 // clockwise). b may be negative, which mirrors the ellipse.
 struct EllipseArc {
+  EllipseArc(double cx, double cy, double a, double b, double tilt, double start, double sweep);
+
   double cx, cy;
   double a, b;
   double tilt;
   double start, sweep;
 
-  double X(double t) const;
-  double Y(double t) const;
+  Pt At(double t) const;
+  Pt Start() const { return At(start); }
+  Pt End() const { return At(start + sweep); }
   // The sweep covers the whole ellipse.
   bool Full() const;
   // Adds the arc's extent, the points of the ellipse where x or y is
   // extreme included when the sweep reaches them.
   void AddExtent(Box& box) const;
+
+ private:
+  double cosTilt_, sinTilt_;
 };
 
 }  // namespace RirEvade::draw

@@ -16,6 +16,7 @@
 #define RIREVADE_DRAW_H
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ struct Drawing {
 // (scales, paper, area, indicated points) and index entries that name no
 // record ("bad-index"). Throws only std::bad_alloc.
 Drawing DrawSvg(const TJGdata& g, const DrawOptions& options = {});
+
+// As above, with the document written to out as it is made instead of held
+// in the result, whose svg stays empty; out's state tells of write errors.
+Drawing DrawSvg(const TJGdata& g, std::ostream& out, const DrawOptions& options = {});
 
 }  // namespace RirEvade
 

@@ -141,6 +141,15 @@ class SvgDocument : public ::testing::Test {
   static std::string Text(const pugi::xml_node& n, const char* name) {
     return n.attribute(name).as_string();
   }
+  // The font-family of a text, from the style sheet's rule of its class.
+  std::string FamilyOf(const pugi::xml_node& text) const {
+    const std::string style = root.child_value("style");
+    const std::string rule = "." + Text(text, "class") + "{font-family:";
+    const std::size_t at = style.find(rule);
+    if (at == std::string::npos) return "(no rule for class " + Text(text, "class") + ")";
+    const std::size_t from = at + rule.size();
+    return style.substr(from, style.find('}', from) - from);
+  }
   void ExpectAt(const pugi::xml_node& n, const char* nx, const char* ny, double x, double y) const {
     EXPECT_NEAR(Num(n, nx), UX(x), kTolerance) << nx << " of " << n.name();
     EXPECT_NEAR(Num(n, ny), UY(y), kTolerance) << ny << " of " << n.name();
@@ -257,9 +266,10 @@ TEST_F(SvgDocument, DrawsTextsUprightAlongTheirDirection) {
   EXPECT_NEAR(Num(text, "font-size"), 8, kTolerance);
   EXPECT_NEAR(Num(text, "textLength"), (3 * 5 + 0.5 * 8) * 2, kTolerance);
   EXPECT_EQ(Text(text, "fill"), "#c0c000");
-  const std::string family = Text(text, "font-family");
+  const std::string family = FamilyOf(text);
   EXPECT_EQ(family.rfind("'ＭＳ 明朝', ", 0), 0u) << family;
   EXPECT_EQ(family.substr(family.size() - 7), ", serif");
+  EXPECT_EQ(FamilyOf(Entity(9).child("text")), "'MS Gothic', 'Noto Sans CJK JP', 'IPAGothic', sans-serif");
   // The direction (0, 1) points up the page: a quarter turn counter-clockwise.
   std::ostringstream rotate;
   rotate << "rotate(-90 " << Text(text, "x") << ' ' << Text(text, "y") << ")";
@@ -402,7 +412,7 @@ TEST_F(SvgDocument, StaysValidAndReportsBadInput) {
   Draw(options);
 
   EXPECT_STREQ(Entity(0).child_value(), "a\xEF\xBF\xBD<]]></text>&\xEF\xBF\xBD\xEF\xBF\xBD\xF0\x9F\x98\x80z");
-  EXPECT_EQ(Text(Entity(1), "font-family").rfind("'xscript', ", 0), 0u);
+  EXPECT_EQ(FamilyOf(Entity(1)).rfind("'xscript', ", 0), 0u) << FamilyOf(Entity(1));
   EXPECT_STREQ(root.child_value("title"), "\xEF\xBF\xBD<file>");
   EXPECT_STREQ(root.select_node("//g[@id='lg0']/title").node().child_value(),
                "Layer group 0 (0): \xEF\xBF\xBD&");

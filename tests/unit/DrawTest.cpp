@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -178,11 +180,34 @@ TEST(DrawSvgOut, WritesNumbersAtTheirResolution) {
   std::string s;
   draw::SvgOut out(s);
   out.SetDecimals(3);
-  for (double v : {1.5, 2.0, -0.0001, 123.4567, 1e12, -7.25}) out.Num(v).Raw(' ');
+  for (double v : {1.5, 2.0, -0.0001, 123.4567, 1e12, -7.25, 1e16}) out.Num(v).Raw(' ');
   out.SetDecimals(0);
-  out.Num(2.5).Raw(' ').Num(-0.4).Raw(' ');
+  out.Num(2.5).Raw(' ').Num(-0.4).Raw(' ').Fixed(0.05, 3).Raw(' ').Fixed(-0.0049, 3).Raw(' ');
   out.Colour(192 * 256 + 192 * 65536).Raw(' ').Colour(255 + 128 * 256);
-  EXPECT_EQ(s, "1.5 2 0 123.457 1000000000000 -7.25 2 0 #00c0c0 #ff8000");
+  out.Flush();
+  EXPECT_EQ(s, "1.5 2 0 123.457 1000000000000 -7.25 10000000000000000 3 0 0.05 -0.005 #00c0c0 #ff8000");
+}
+
+TEST(DrawSvgOut, NumbersReadBackWithinHalfTheirLastDigit) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  for (int n = 0; n < 20000; ++n) {
+    const int decimals = static_cast<int>(random() % 13);
+    const double v = mantissa(random) * std::pow(10.0, static_cast<int>(random() % 15) - 4);
+    std::string s;
+    {
+      draw::SvgOut out(s);
+      out.Fixed(v, decimals);
+    }
+    const double back = std::strtod(s.c_str(), nullptr);
+    const double half = 0.5 * std::pow(10.0, -decimals);
+    ASSERT_LE(std::fabs(back - v), half * (1 + 1e-9) + std::fabs(v) * 1e-15) << s << " for " << v;
+    ASSERT_EQ(s.find_first_not_of("-0123456789."), std::string::npos) << s;
+    if (s.find('.') != std::string::npos) {
+      ASSERT_NE(s.back(), '0') << s;
+    }
+    ASSERT_NE(s, "-0");
+  }
 }
 
 TEST(DrawStyles, ColoursLineTypesAndWidths) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,11 +51,22 @@ bool ParseCount(const std::u16string& text, std::int32_t& value) {
   return true;
 }
 
-bool WriteFile(const std::u16string& path, const std::string& bytes) {
-  std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+// Lists what could not be drawn on standard error, the first hundred of it.
+void ReportFindings(const std::string& shown, const std::vector<RirEvade::Finding>& findings) {
+  for (std::size_t k = 0; k < findings.size() && k < kFindingsShown; ++k) {
+    const RirEvade::Finding& f = findings[k];
+    if (f.entity >= 0) {
+      std::fprintf(stderr, "jgdraw: %s: entity %d: %s: %s\n", shown.c_str(),
+                   static_cast<int>(f.entity), f.code.c_str(), f.message.c_str());
+    } else {
+      std::fprintf(stderr, "jgdraw: %s: %s: %s\n", shown.c_str(), f.code.c_str(),
+                   f.message.c_str());
+    }
+  }
+  if (findings.size() > kFindingsShown) {
+    std::fprintf(stderr, "jgdraw: %s: %zu more findings\n", shown.c_str(),
+                 findings.size() - kFindingsShown);
+  }
 }
 
 int Run(const std::vector<std::u16string>& args) {
@@ -123,44 +135,40 @@ int Run(const std::vector<std::u16string>& args) {
     std::fprintf(stderr, "jgdraw: %s: cannot be read\n", shown.c_str());
     return 1;
   }
-  const RirEvade::Drawing drawing = RirEvade::DrawSvg(*g, options);
-  g.reset();
 
-  for (std::size_t k = 0; k < drawing.findings.size() && k < kFindingsShown; ++k) {
-    const RirEvade::Finding& f = drawing.findings[k];
-    if (f.entity >= 0) {
-      std::fprintf(stderr, "jgdraw: %s: entity %d: %s: %s\n", shown.c_str(),
-                   static_cast<int>(f.entity), f.code.c_str(), f.message.c_str());
-    } else {
-      std::fprintf(stderr, "jgdraw: %s: %s: %s\n", shown.c_str(), f.code.c_str(),
-                   f.message.c_str());
-    }
-  }
-  if (drawing.findings.size() > kFindingsShown) {
-    std::fprintf(stderr, "jgdraw: %s: %zu more findings\n", shown.c_str(),
-                 drawing.findings.size() - kFindingsShown);
-  }
-
-  if (svgPath.empty() && pngPath.empty()) {
+  // The SVG goes straight to its file, or to standard output when neither
+  // file is asked for; rsvg-convert reads it from a file: the one asked for,
+  // or a temporary one beside the PNG.
+  const bool toStdout = svgPath.empty() && pngPath.empty();
+  const bool temporary = svgPath.empty() && !pngPath.empty();
+  const std::u16string svgFile = temporary ? pngPath + u".svg.tmp" : svgPath;
+  RirEvade::Drawing drawing;
+  bool written = false;
+  if (toStdout) {
 #ifdef _WIN32
+    std::fflush(stdout);
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    if (std::fwrite(drawing.svg.data(), 1, drawing.svg.size(), stdout) != drawing.svg.size() ||
-        std::fflush(stdout) != 0) {
-      std::fprintf(stderr, "jgdraw: writing the SVG failed\n");
-      return 1;
-    }
-    return 0;
+    drawing = RirEvade::DrawSvg(*g, std::cout, options);
+    written = static_cast<bool>(std::cout.flush());
+  } else {
+    std::ofstream out(std::filesystem::path(svgFile), std::ios::binary | std::ios::trunc);
+    if (out) drawing = RirEvade::DrawSvg(*g, out, options);
+    out.close();
+    written = static_cast<bool>(out);
   }
-
-  // rsvg-convert reads the SVG from a file: the one asked for, or a
-  // temporary one beside the PNG.
-  const bool temporary = svgPath.empty();
-  const std::u16string svgFile = temporary ? pngPath + u".svg.tmp" : svgPath;
-  if (!WriteFile(svgFile, drawing.svg)) {
-    std::fprintf(stderr, "jgdraw: %s: cannot be written\n", Utf8(svgFile).c_str());
+  g.reset();
+  ReportFindings(shown, drawing.findings);
+  if (!written) {
+    std::fprintf(stderr, "jgdraw: %s: the SVG could not be written\n",
+                 toStdout ? "standard output" : Utf8(svgFile).c_str());
+    if (temporary) {
+      std::error_code ec;
+      std::filesystem::remove(std::filesystem::path(svgFile), ec);
+    }
     return 1;
   }
+
   int status = 0;
   if (!pngPath.empty()) {
     const int code = jgdraw::RunProgram(rsvg, {u"-o", pngPath, svgFile});
@@ -176,6 +184,16 @@ int Run(const std::vector<std::u16string>& args) {
   return status;
 }
 
+// Run, with what it throws (out of memory, a path it cannot convert) told.
+int RunCaught(const std::vector<std::u16string>& args) {
+  try {
+    return Run(args);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "jgdraw: %s\n", e.what());
+    return 1;
+  }
+}
+
 }  // namespace
 
 #ifdef _WIN32
@@ -186,12 +204,17 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring_view arg(argv[k]);
     args.emplace_back(arg.begin(), arg.end());
   }
-  return Run(args);
+  return RunCaught(args);
 }
 #else
 int main(int argc, char** argv) {
   std::vector<std::u16string> args;
-  for (int k = 1; k < argc; ++k) args.push_back(std::filesystem::path(argv[k]).u16string());
-  return Run(args);
+  try {
+    for (int k = 1; k < argc; ++k) args.push_back(std::filesystem::path(argv[k]).u16string());
+  } catch (const std::exception&) {
+    std::fprintf(stderr, "jgdraw: an argument is not UTF-8\n");
+    return 2;
+  }
+  return RunCaught(args);
 }
 #endif
