@@ -28,10 +28,11 @@ namespace RirEvade {
 // How a drawing is laid out.
 struct DrawOptions {
   // What the view fits: the entities and indicated points (the default), or
-  // the paper frame.
+  // the paper frame, outside which entities are left out; when the one is
+  // missing, the other.
   enum class Fit { Entities, Paper };
   Fit fit = Fit::Entities;
-  // Width of the picture in pixels (at least 16); 1600 by default.
+  // Width of the picture in pixels, 16 to 100000; 1600 by default.
   std::int32_t width = 1600;
   // Height in pixels; 0 (the default) takes it from the view's proportions,
   // at most four times the width.
@@ -57,7 +58,9 @@ struct DrawView {
 struct Drawing {
   std::string svg;                // the SVG document, UTF-8, always well-formed XML
   DrawView view;                  // where the drawing lies in it
-  std::vector<Finding> findings;  // what was left out or replaced, in index order
+  // What was left out or replaced: header values first, then entities in
+  // index order.
+  std::vector<Finding> findings;
 };
 
 // Draws the exchange g as SVG. An entity with a coordinate or size that is not
