@@ -7,12 +7,15 @@ packages=(
   cmake make g++ git pkg-config
   googletest libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
+  # The drawing's tests: an XML parser, and two renderers whose pictures
+  # ImageMagick reads back.
+  libpugixml-dev librsvg2-bin chromium imagemagick
 )
 if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine locales)
 fi
 if [ "${RIREVADE_WITH_DESKTOP:-1}" = 1 ]; then
-  packages+=(xvfb xauth xfonts-base x11-utils fonts-noto-cjk imagemagick)
+  packages+=(xvfb xauth xfonts-base x11-utils fonts-noto-cjk)
 fi
 
 missing=()
