@@ -1,6 +1,7 @@
-// Composing one command line of the output queue from ASCII keys and numbers.
-#ifndef RIREVADE_DETAIL_COMMANDLINE_H
-#define RIREVADE_DETAIL_COMMANDLINE_H
+// The writing side: composing command lines, cleaning the texts they carry,
+// and forming the file's text from the output queue.
+#ifndef RIREVADE_DETAIL_WRITER_H
+#define RIREVADE_DETAIL_WRITER_H
 
 #include <cassert>
 #include <cstddef>
@@ -8,10 +9,13 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "MyFunc/detail/NumberFormat.h"
 
 namespace RirEvade::detail {
+
+// ---- command lines ----
 
 // Gathers the characters of one command line in a fixed buffer, with the
 // number texts of IToStr and FToStr, and hands the line over as a
@@ -25,6 +29,11 @@ class CommandLine {
   static constexpr std::size_t kCapacity = 16 + 12 * (1 + MyFunc::detail::kNumberBufferSize);
 
   explicit CommandLine(std::string_view key) noexcept { Text(key); }
+  // A key of the file's vocabulary (ASCII).
+  explicit CommandLine(std::u16string_view key) noexcept {
+    assert(key.size() <= kCapacity);
+    for (char16_t c : key) buf_[size_++] = static_cast<char>(c);
+  }
 
   // Appends ASCII text as it is.
   CommandLine& Text(std::string_view s) noexcept {
@@ -81,6 +90,42 @@ class CommandLine {
   std::size_t size_ = 0;
 };
 
+// ---- texts inside a command ----
+
+// True for CR, LF and NUL: a CR or LF would end the command's line early and
+// a NUL the whole file, so that the rest of the text reached the host as
+// commands of its own.
+constexpr bool EndsLine(char16_t c) noexcept { return c == u'\r' || c == u'\n' || c == u'\0'; }
+
+// Appends s to out without its CR, LF and NUL characters.
+inline void AppendWithoutLineBreaks(std::u16string& out, std::u16string_view s) {
+  out.reserve(out.size() + s.size());
+  for (char16_t c : s) {
+    if (!EndsLine(c)) out.push_back(c);
+  }
+}
+
+// s without its CR, LF and NUL characters.
+inline std::u16string WithoutLineBreaks(std::u16string_view s) {
+  std::u16string out;
+  AppendWithoutLineBreaks(out, s);
+  return out;
+}
+
+// ---- the file's text ----
+
+// True for the header line of a text or a dimension: its first item is one
+// of the ten text keys ("ch", "cv", "cs", "cr", "co", "cp", "ct", "ck", "cz",
+// "c2") and it ends with a blank and a double quote. The text itself follows
+// as the next queued line and is written behind the quote.
+bool IsTextHeader(std::u16string_view line) noexcept;
+
+// The file's text for the first count queued lines: a text header and the
+// line after it form one line of the file, every other line stands alone,
+// and every line of the file ends with CR LF. No lines give the single line
+// "hq".
+std::u16string ComposeFileText(const std::vector<std::u16string>& lines, std::int32_t count);
+
 }  // namespace RirEvade::detail
 
-#endif  // RIREVADE_DETAIL_COMMANDLINE_H
+#endif  // RIREVADE_DETAIL_WRITER_H
