@@ -7,6 +7,8 @@ packages=(
   cmake make g++ git pkg-config
   googletest libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
+  python3 python3-pytest python3-setuptools python3-wheel python3-pip   # the Python binding
+  mono-mcs mono-runtime                                                # the C# binding
 )
 if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine locales)
