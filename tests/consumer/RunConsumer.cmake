@@ -20,10 +20,14 @@ run(${CMAKE_COMMAND} -S "${CONSUMER_SOURCE_DIR}" -B "${build}" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${prefix}"
     "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
     "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_C_COMPILER=${C_COMPILER}"
+    "-DCMAKE_C_FLAGS=${C_FLAGS}"
     "-DCMAKE_BUILD_TYPE=${CONFIG}")
 run(${CMAKE_COMMAND} --build "${build}" ${config_args})
-if(EXISTS "${build}/consumer")
-  run("${build}/consumer")
-else()
-  run("${build}/${CONFIG}/consumer")
-endif()
+foreach(program consumer consumer_c)
+  if(EXISTS "${build}/${program}")
+    run("${build}/${program}")
+  else()
+    run("${build}/${CONFIG}/${program}")
+  endif()
+endforeach()
