@@ -247,7 +247,7 @@ public static class Native {
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_solidg(IntPtr ex, double x, double y, double r, double h, double ka, double sa, double da, double ri);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_ent_all(IntPtr ex, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_ent_allp(IntPtr ex, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
-  [DllImport(Lib, CallingConvention = C)] public static extern EscapeProbe rirevade_set_escape_probe(EscapeProbe probe);
+  [DllImport(Lib, CallingConvention = C)] public static extern IntPtr rirevade_set_escape_probe(EscapeProbe probe);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_a_lgrp(IntPtr ex, int lgrp);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_a_lay(IntPtr ex, int lay);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_a_col(IntPtr ex, int col, int mode);
