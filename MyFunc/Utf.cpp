@@ -1,6 +1,8 @@
 // UTF-8 <-> UTF-16 conversion with U+FFFD for ill-formed input.
 #include "MyFunc/detail/Utf.h"
 
+#include "MyFunc/MyFunc.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -141,4 +143,33 @@ bool IsWellFormedUtf16(std::u16string_view text) noexcept {
   return true;
 }
 
+void AppendUtf16Bytes(std::string_view bytes, bool bigEndian, std::u16string& out) {
+  const std::size_t units = bytes.size() / 2;
+  const std::size_t old = out.size();
+  out.resize(old + units + bytes.size() % 2);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  char16_t* o = &out[0] + old;
+  const int hi = bigEndian ? 0 : 1;
+  for (std::size_t k = 0; k < units; ++k, p += 2) {
+    o[k] = static_cast<char16_t>(p[hi] << 8 | p[1 - hi]);
+  }
+  if (bytes.size() % 2 != 0) o[units] = u'\uFFFD';
+}
+
 }  // namespace MyFunc::detail
+
+namespace MyFunc {
+
+std::u16string Utf8ToUtf16(std::string_view bytes) {
+  std::u16string out;
+  detail::AppendUtf8AsUtf16(bytes, out);
+  return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  std::string out;
+  detail::AppendUtf16AsUtf8(text, out);
+  return out;
+}
+
+}  // namespace MyFunc

@@ -6,7 +6,7 @@
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/detail/TempLineParser.h"
 
-namespace RirEvade {
+namespace RirEvade::detail {
 namespace {
 
 // The one hexadecimal digit behind a two-letter key: 0 to 15, or 0 when the
@@ -158,4 +158,4 @@ void TempLineParser::IndicatedPointNumber() {
   g_.w_IPNo = MyFunc::StrToI(first.substr(3, count));
 }
 
-}  // namespace RirEvade
+}  // namespace RirEvade::detail

@@ -1,6 +1,7 @@
 // The exchange object's lifetime, defaults, entity index and attribute stamp.
 #include "RirEvade/RirEvade.h"
 #include "RirEvade/detail/Growth.h"
+#include "RirEvade/detail/Internals.h"
 
 namespace RirEvade {
 
@@ -93,20 +94,20 @@ void TJGdata::AddEntNo(std::int32_t yn, std::int32_t no) {
   detail::AppendEntry(EntNo, EntN) = TJwwEntNo{yn, no};
 }
 
-void TJGdata::SetTextKind(TJwwEntText& t) {
-  t.cc = w_Mbs;
-  t.cn = w_Mjs;
-  if (w_Mjs >= 1 && w_Mjs <= 10) {
-    const TMojisyu& kind = Mojisyu[static_cast<std::size_t>(w_Mjs)];
+void detail::Internals::SetTextKind(const TJGdata& g, TJwwEntText& t) {
+  t.cc = g.w_Mbs;
+  t.cn = g.w_Mjs;
+  if (g.w_Mjs >= 1 && g.w_Mjs <= 10) {
+    const TMojisyu& kind = g.Mojisyu[static_cast<std::size_t>(g.w_Mjs)];
     t.mw = kind.w;
     t.mh = kind.h;
     t.md = kind.d;
     t.att.Col = kind.col;
   } else {
-    t.mw = w_MjsW;
-    t.mh = w_MjsH;
-    t.md = w_MjsD;
-    t.att.Col = w_MjsC;
+    t.mw = g.w_MjsW;
+    t.mh = g.w_MjsH;
+    t.md = g.w_MjsD;
+    t.att.Col = g.w_MjsC;
   }
 }
 

@@ -1,7 +1,7 @@
 // Entity builders: they append entities to the arrays exactly as the reader
 // stores them, stamped with the current attributes.
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/AppendEntity.h"
+#include "RirEvade/detail/Internals.h"
 #include "RirEvade/detail/SolidRules.h"
 #include "RirEvade/detail/TextRules.h"
 #include "RirEvade/detail/Tolerance.h"
@@ -9,12 +9,13 @@
 namespace RirEvade {
 
 using detail::Coincide;
+using detail::Internals;
 using detail::RadiusTooSmall;
 using detail::Vanishes;
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = AppendEntity(1, EntLine, EntLineN);
+  TJwwEntLine& e = Internals::AppendEntity(*this, 1, EntLine, EntLineN);
   e.CrvNo = 0;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -23,7 +24,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = AppendEntity(5, EntPnt, EntPntN);
+  TJwwEntPnt& e = Internals::AppendEntity(*this, 5, EntPnt, EntPntN);
   e.px = ax;
   e.py = ay;
   e.att.Col = w_PtCol;
@@ -32,7 +33,7 @@ void TJGdata::A_Ten(double ax, double ay) {
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, std::int32_t acod) {
   if (acod < -7 || acod > 11) acod = -3;
   if (Vanishes(abai)) abai = 1;
-  TJwwEntMark& e = AppendEntity(6, EntMark, EntMarkN);
+  TJwwEntMark& e = Internals::AppendEntity(*this, 6, EntMark, EntMarkN);
   e.px = ax;
   e.py = ay;
   e.bai = abai;
@@ -43,7 +44,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, std::int32_
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
   if (RadiusTooSmall(ar)) return;
-  TJwwEntCircle& e = AppendEntity(2, EntCirc, EntCircN);
+  TJwwEntCircle& e = Internals::AppendEntity(*this, 2, EntCirc, EntCircN);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -53,7 +54,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
                     double aka) {
   if (RadiusTooSmall(ar)) return;
   if (Vanishes(ah)) ah = 1;
-  TJwwEntArc& e = AppendEntity(3, EntArc, EntArcN);
+  TJwwEntArc& e = Internals::AppendEntity(*this, 3, EntArc, EntArcN);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -68,9 +69,9 @@ void TJGdata::A_Text(std::int32_t ano, double ax1, double ay1, double ax2, doubl
   if (ano < 0 || ano > 9) ano = 0;
   if (Vanishes(ax2) && Vanishes(ay2)) return;
   if (!detail::HasVisibleText(am)) return;
-  TJwwEntText& e = AppendEntity(4, EntText, EntTextN);
+  TJwwEntText& e = Internals::AppendEntity(*this, 4, EntText, EntTextN);
   e.no = ano;
-  SetTextKind(e);
+  Internals::SetTextKind(*this, e);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -86,7 +87,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   std::u16string text = detail::HasVisibleText(m)
                             ? std::u16string(m)
                             : detail::DimensionLengthText(lx1, ly1, lx2, ly2);
-  TJwwEntDim& e = AppendEntity(7, EntDim, EntDimN);
+  TJwwEntDim& e = Internals::AppendEntity(*this, 7, EntDim, EntDimN);
   SetEntAttr(e.lin.att);
   SetEntAttr(e.txt.att);
   e.lin.CrvNo = 0;
@@ -95,7 +96,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   e.lin.x2 = lx2;
   e.lin.y2 = ly2;
   e.txt.no = 2;
-  SetTextKind(e.txt);
+  Internals::SetTextKind(*this, e.txt);
   e.txt.x1 = tx1;
   e.txt.y1 = ty1;
   e.txt.x2 = tx2;
@@ -106,7 +107,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = AppendEntity(9, EntSld2, EntSld2N);
+  TJwwEntSld2& e = Internals::AppendEntity(*this, 9, EntSld2, EntSld2N);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -116,7 +117,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
   if (!detail::TriangleHasExtent(ax1, ay1, ax2, ay2, ax3, ay3)) return;
-  TJwwEntSld3& e = AppendEntity(10, EntSld3, EntSld3N);
+  TJwwEntSld3& e = Internals::AppendEntity(*this, 10, EntSld3, EntSld3N);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -136,7 +137,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     A_Solid3(x[a], y[a], x[b], y[b], x[d], y[d]);
   }
   if (c.count != 4) return;
-  TJwwEntSld4& e = AppendEntity(11, EntSld4, EntSld4N);
+  TJwwEntSld4& e = Internals::AppendEntity(*this, 11, EntSld4, EntSld4N);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -168,7 +169,7 @@ void FillCircularSolid(T& e, std::int32_t colour, double ax, double ay, double a
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, std::int32_t acod) {
   if (!detail::DiscHasExtent(ar, ah) || !detail::IsSolidCCode(acod)) return;
-  TJwwEntSldC& e = AppendEntity(12, EntSldC, EntSldCN);
+  TJwwEntSldC& e = Internals::AppendEntity(*this, 12, EntSldC, EntSldCN);
   FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
 }
@@ -176,7 +177,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, std::int32_t acod) {
   if (!detail::DiscHasExtent(ar, ah) || !detail::IsSolidDCode(acod)) return;
-  TJwwEntSldC& e = AppendEntity(13, EntSldE, EntSldEN);
+  TJwwEntSldC& e = Internals::AppendEntity(*this, 13, EntSldE, EntSldEN);
   FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
 }
@@ -184,7 +185,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (!detail::RingHasExtent(ar, ah, ari)) return;
-  TJwwEntSldD& e = AppendEntity(14, EntSldO, EntSldON);
+  TJwwEntSldD& e = Internals::AppendEntity(*this, 14, EntSldO, EntSldON);
   FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
 }
@@ -192,7 +193,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (!detail::RingHasExtent(ar, ah, ari)) return;
-  TJwwEntSldD& e = AppendEntity(15, EntSldG, EntSldGN);
+  TJwwEntSldD& e = Internals::AppendEntity(*this, 15, EntSldG, EntSldGN);
   FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
 }

@@ -2,10 +2,9 @@
 // the entity index, with the read state stamped into its attributes.
 #include <cmath>
 
-#include "RirEvade/detail/AppendEntity.h"
 #include "RirEvade/detail/TempLineParser.h"
 
-namespace RirEvade {
+namespace RirEvade::detail {
 namespace {
 
 // Corners closer than this in x and in y are one corner.
@@ -33,7 +32,7 @@ void TempLineParser::EndOtherEntity() {
 }
 
 void TempLineParser::Circle() {
-  TJwwEntCircle& c = g_.AppendEntity(2, g_.EntCirc, g_.EntCircN);
+  TJwwEntCircle& c = Internals::AppendEntity(g_, 2, g_.EntCirc, g_.EntCircN);
   c.cx = F(1);
   c.cy = F(2);
   c.cr = F(3);
@@ -41,7 +40,7 @@ void TempLineParser::Circle() {
 }
 
 void TempLineParser::Arc() {
-  TJwwEntArc& a = g_.AppendEntity(3, g_.EntArc, g_.EntArcN);
+  TJwwEntArc& a = Internals::AppendEntity(g_, 3, g_.EntArc, g_.EntArcN);
   a.cx = F(1);
   a.cy = F(2);
   a.cr = F(3);
@@ -56,7 +55,7 @@ void TempLineParser::Arc() {
 // kinds 1 to 10, the free size of the last "cn0" record otherwise.
 void TempLineParser::FillText(TJwwEntText& t, std::int32_t code) {
   t.no = code;
-  g_.SetTextKind(t);
+  Internals::SetTextKind(g_, t);
   t.x1 = F(1);
   t.y1 = F(2);
   t.x2 = F(3);
@@ -69,19 +68,19 @@ void TempLineParser::FillText(TJwwEntText& t, std::int32_t code) {
 // dimension line read last; every other text record is a text.
 void TempLineParser::TextOrDimension(std::int32_t code) {
   if (code == 2 && g_.w_DimFl) {
-    TJwwEntDim& d = g_.AppendEntity(7, g_.EntDim, g_.EntDimN);
+    TJwwEntDim& d = Internals::AppendEntity(g_, 7, g_.EntDim, g_.EntDimN);
     d.lin = g_.EntSunLine;
     d.lin.CrvNo = 0;
     g_.SetEntAttr(d.txt.att);
     FillText(d.txt, 2);
   } else {
-    FillText(g_.AppendEntity(4, g_.EntText, g_.EntTextN), code);
+    FillText(Internals::AppendEntity(g_, 4, g_.EntText, g_.EntTextN), code);
   }
   EndOtherEntity();
 }
 
 void TempLineParser::Point() {
-  TJwwEntPnt& p = g_.AppendEntity(5, g_.EntPnt, g_.EntPntN);
+  TJwwEntPnt& p = Internals::AppendEntity(g_, 5, g_.EntPnt, g_.EntPntN);
   p.att.Col = g_.w_PtCol;
   p.px = F(1);
   p.py = F(2);
@@ -89,7 +88,7 @@ void TempLineParser::Point() {
 }
 
 void TempLineParser::Mark() {
-  TJwwEntMark& m = g_.AppendEntity(6, g_.EntMark, g_.EntMarkN);
+  TJwwEntMark& m = Internals::AppendEntity(g_, 6, g_.EntMark, g_.EntMarkN);
   m.att.Col = g_.w_PtCol;
   m.px = F(1);
   m.py = F(2);
@@ -100,7 +99,7 @@ void TempLineParser::Mark() {
 }
 
 void TempLineParser::Block() {
-  TJwwEntBlk& b = g_.AppendEntity(8, g_.EntBlk, g_.EntBlkN);
+  TJwwEntBlk& b = Internals::AppendEntity(g_, 8, g_.EntBlk, g_.EntBlkN);
   b.px = F(1);
   b.py = F(2);
   b.nam.assign(Item(3));
@@ -108,7 +107,7 @@ void TempLineParser::Block() {
 }
 
 void TempLineParser::AddSolid2(double x1, double y1, double x2, double y2) {
-  TJwwEntSld2& s = g_.AppendEntity(9, g_.EntSld2, g_.EntSld2N);
+  TJwwEntSld2& s = Internals::AppendEntity(g_, 9, g_.EntSld2, g_.EntSld2N);
   s.Color = g_.w_SlCol;
   s.x1 = x1;
   s.y1 = y1;
@@ -117,7 +116,7 @@ void TempLineParser::AddSolid2(double x1, double y1, double x2, double y2) {
 }
 
 void TempLineParser::AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-  TJwwEntSld3& s = g_.AppendEntity(10, g_.EntSld3, g_.EntSld3N);
+  TJwwEntSld3& s = Internals::AppendEntity(g_, 10, g_.EntSld3, g_.EntSld3N);
   s.Color = g_.w_SlCol;
   s.x1 = x1;
   s.y1 = y1;
@@ -164,7 +163,7 @@ void TempLineParser::Solid4() {
   } else if (c12) {
     AddSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
   } else {
-    TJwwEntSld4& s = g_.AppendEntity(11, g_.EntSld4, g_.EntSld4N);
+    TJwwEntSld4& s = Internals::AppendEntity(g_, 11, g_.EntSld4, g_.EntSld4N);
     s.Color = g_.w_SlCol;
     s.x1 = p1.x;
     s.y1 = p1.y;
@@ -180,7 +179,7 @@ void TempLineParser::Solid4() {
 
 void TempLineParser::CircularSolidC(std::int32_t kind, std::vector<TJwwEntSldC>& array,
                                     std::int32_t& count) {
-  TJwwEntSldC& s = g_.AppendEntity(kind, array, count);
+  TJwwEntSldC& s = Internals::AppendEntity(g_, kind, array, count);
   s.Color = g_.w_SlCol;
   s.cx = F(1);
   s.cy = F(2);
@@ -195,7 +194,7 @@ void TempLineParser::CircularSolidC(std::int32_t kind, std::vector<TJwwEntSldC>&
 
 void TempLineParser::CircularSolidD(std::int32_t kind, std::vector<TJwwEntSldD>& array,
                                     std::int32_t& count) {
-  TJwwEntSldD& s = g_.AppendEntity(kind, array, count);
+  TJwwEntSldD& s = Internals::AppendEntity(g_, kind, array, count);
   s.Color = g_.w_SlCol;
   s.cx = F(1);
   s.cy = F(2);
@@ -220,7 +219,7 @@ void TempLineParser::LineRecord() {
     l.x2 = F(2);
     l.y2 = F(3);
   } else {
-    TJwwEntLine& l = g_.AppendEntity(1, g_.EntLine, g_.EntLineN);
+    TJwwEntLine& l = Internals::AppendEntity(g_, 1, g_.EntLine, g_.EntLineN);
     l.CrvNo = g_.w_CrvFl ? g_.w_CrvNo : 0;
     l.x1 = F(0);
     l.y1 = F(1);
@@ -230,4 +229,4 @@ void TempLineParser::LineRecord() {
   EndLineEntity();
 }
 
-}  // namespace RirEvade
+}  // namespace RirEvade::detail

@@ -5,7 +5,7 @@
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/detail/TempLineParser.h"
 
-namespace RirEvade {
+namespace RirEvade::detail {
 
 void TempLineParser::DrawingFile() { g_.ZumenFile.assign(Item(0).substr(5)); }
 
@@ -99,4 +99,4 @@ void TempLineParser::IndicatedPoint() {
   g_.IPointN = static_cast<std::int32_t>(static_cast<std::uint32_t>(g_.IPointN) + 1u);
 }
 
-}  // namespace RirEvade
+}  // namespace RirEvade::detail

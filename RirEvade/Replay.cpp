@@ -65,15 +65,135 @@ void SendTextAttributes(TJGdata& g, std::int32_t a6, std::int32_t a7, const TJww
   g.S_Font(t.fo);
 }
 
+// The parameters of a replay: a1 layer group, a2 layer, a3 colour, a4 line
+// type, a5 width, a6 text colour, a7 text cc value, a8 RGB value of solids.
+struct Overrides {
+  std::int32_t a1, a2, a3, a4, a5, a6, a7, a8;
+};
+
+// One stored entity as output commands: its attributes, then the entity.
+// kind tells apart the kinds that share a record type.
+void Send(TJGdata& g, const TJwwEntLine& e, std::int32_t, const Overrides& o) {
+  SendLineAttributes(g, o.a1, o.a2, o.a3, o.a4, o.a5, e.att);
+  g.S_Attr(e.att.Attr);
+  g.S_Line(e.x1, e.y1, e.x2, e.y2);
+}
+
+void Send(TJGdata& g, const TJwwEntCircle& e, std::int32_t, const Overrides& o) {
+  SendLineAttributes(g, o.a1, o.a2, o.a3, o.a4, o.a5, e.att);
+  g.S_Attr(e.att.Attr);
+  g.S_Circle(e.cx, e.cy, e.cr);
+}
+
+void Send(TJGdata& g, const TJwwEntArc& e, std::int32_t, const Overrides& o) {
+  SendLineAttributes(g, o.a1, o.a2, o.a3, o.a4, o.a5, e.att);
+  g.S_Attr(e.att.Attr);
+  g.S_Arc(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka);
+}
+
+void Send(TJGdata& g, const TJwwEntPnt& e, std::int32_t, const Overrides& o) {
+  SendLayer(g, o.a1, o.a2, e.att);
+  g.S_PCol(Pick(o.a3, e.att.Col), 0);
+  g.S_Wid(Pick(o.a5, e.att.Wid));
+  g.S_Attr(e.att.Attr);
+  g.S_Ten(e.px, e.py);
+}
+
+void Send(TJGdata& g, const TJwwEntMark& e, std::int32_t, const Overrides& o) {
+  SendLayer(g, o.a1, o.a2, e.att);
+  g.S_PCol(Pick(o.a3, e.att.Col), 0);
+  g.S_Wid(Pick(o.a5, e.att.Wid));
+  g.S_Attr(e.att.Attr);
+  g.S_Mark(e.px, e.py, e.bai, e.ang, e.cod);
+}
+
+void Send(TJGdata& g, const TJwwEntText& e, std::int32_t, const Overrides& o) {
+  SendLayer(g, o.a1, o.a2, e.att);
+  SendTextAttributes(g, o.a6, o.a7, e);
+  g.S_Attr(e.att.Attr);
+  g.S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st);
+}
+
+// Layer group, layer and bits from the dimension, colour, line type and
+// width from its line, the text attributes from its text.
+void Send(TJGdata& g, const TJwwEntDim& e, std::int32_t, const Overrides& o) {
+  SendLayer(g, o.a1, o.a2, e.att);
+  g.S_Col(Pick(o.a3, e.lin.att.Col), 0);
+  g.S_Ltp(Pick(o.a4, e.lin.att.Ltp), 0);
+  g.S_Wid(Pick(o.a5, e.lin.att.Wid));
+  SendTextAttributes(g, o.a6, o.a7, e.txt);
+  g.S_Attr(e.att.Attr);
+  g.S_Dim(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2, e.txt.y2,
+          e.txt.st);
+}
+
+// Block references are stored but never replayed.
+void Send(TJGdata&, const TJwwEntBlk&, std::int32_t, const Overrides&) {}
+
+void Send(TJGdata& g, const TJwwEntSld2& e, std::int32_t, const Overrides& o) {
+  SendLayer(g, o.a1, o.a2, e.att);
+  SendSolidColour(g, o.a3, o.a8, e.att.Col, e.Color);
+  g.S_Wid(Pick(o.a5, e.att.Wid));
+  g.S_Attr(e.att.Attr);
+  g.S_Solid2(e.x1, e.y1, e.x2, e.y2);
+}
+
+void Send(TJGdata& g, const TJwwEntSld3& e, std::int32_t, const Overrides& o) {
+  SendLayer(g, o.a1, o.a2, e.att);
+  SendSolidColour(g, o.a3, o.a8, e.att.Col, e.Color);
+  g.S_Attr(e.att.Attr);
+  g.S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
+}
+
+void Send(TJGdata& g, const TJwwEntSld4& e, std::int32_t, const Overrides& o) {
+  SendLayer(g, o.a1, o.a2, e.att);
+  SendSolidColour(g, o.a3, o.a8, e.att.Col, e.Color);
+  g.S_Attr(e.att.Attr);
+  g.S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
+}
+
+// Kind 12 ("sc") and kind 13 ("se", which also carries a width).
+void Send(TJGdata& g, const TJwwEntSldC& e, std::int32_t kind, const Overrides& o) {
+  SendLayer(g, o.a1, o.a2, e.att);
+  SendSolidColour(g, o.a3, o.a8, e.att.Col, e.Color);
+  if (kind == EntKind::SolidE) g.S_Wid(Pick(o.a5, e.att.Wid));
+  g.S_Attr(e.att.Attr);
+  if (kind == EntKind::SolidE) {
+    g.S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+  } else {
+    g.S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+  }
+}
+
+// Kind 14 ("so") and kind 15 ("sg").
+void Send(TJGdata& g, const TJwwEntSldD& e, std::int32_t kind, const Overrides& o) {
+  SendLayer(g, o.a1, o.a2, e.att);
+  SendSolidColour(g, o.a3, o.a8, e.att.Col, e.Color);
+  g.S_Attr(e.att.Attr);
+  if (kind == EntKind::SolidG) {
+    g.S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+  } else {
+    g.S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+  }
+}
+
+// The entity at position no of an array of the kind, when there is one.
+template <class T>
+void SendAt(TJGdata& g, const std::vector<T>& array, std::int32_t no, std::int32_t kind,
+            const Overrides& o) {
+  if (const T* e = At(array, no)) Send(g, *e, kind, o);
+}
+
+// Replays one entity-index entry by its kind.
+void SendEntry(TJGdata& g, const TJwwEntNo& entry, const Overrides& o) {
+  VisitEntity(std::as_const(g), entry, [&](const auto& e) { Send(g, e, entry.yn, o); });
+}
+
 }  // namespace
 
 void TJGdata::SendEntLine(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                           std::int32_t a4, std::int32_t a5) {
-  const TJwwEntLine* e = At(EntLine, no);
-  if (!e) return;
-  SendLineAttributes(*this, a1, a2, a3, a4, a5, e->att);
-  S_Attr(e->att.Attr);
-  S_Line(e->x1, e->y1, e->x2, e->y2);
+  SendAt(*this, EntLine, no, EntKind::Line, {a1, a2, a3, a4, a5, -1, -1, 0});
 }
 
 bool TJGdata::SendEntLineP(std::int32_t no, std::int32_t p, std::int32_t& c, std::int32_t a1,
@@ -94,7 +214,7 @@ bool TJGdata::SendEntLineP(std::int32_t no, std::int32_t p, std::int32_t& c, std
   if (c > 0 && next <= static_cast<std::int64_t>(EntN) - 1 &&
       static_cast<std::size_t>(next) < EntNo.size()) {
     const TJwwEntNo& entry = EntNo[static_cast<std::size_t>(next)];
-    const TJwwEntLine* following = entry.yn == 1 ? At(EntLine, entry.no) : nullptr;
+    const TJwwEntLine* following = entry.yn == EntKind::Line ? At(EntLine, entry.no) : nullptr;
     continues = following && following->CrvNo == c;
   }
   if (!continues) {
@@ -106,162 +226,67 @@ bool TJGdata::SendEntLineP(std::int32_t no, std::int32_t p, std::int32_t& c, std
 
 void TJGdata::SendEntCirc(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                           std::int32_t a4, std::int32_t a5) {
-  const TJwwEntCircle* e = At(EntCirc, no);
-  if (!e) return;
-  SendLineAttributes(*this, a1, a2, a3, a4, a5, e->att);
-  S_Attr(e->att.Attr);
-  S_Circle(e->cx, e->cy, e->cr);
+  SendAt(*this, EntCirc, no, EntKind::Circle, {a1, a2, a3, a4, a5, -1, -1, 0});
 }
 
 void TJGdata::SendEntArc(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                          std::int32_t a4, std::int32_t a5) {
-  const TJwwEntArc* e = At(EntArc, no);
-  if (!e) return;
-  SendLineAttributes(*this, a1, a2, a3, a4, a5, e->att);
-  S_Attr(e->att.Attr);
-  S_Arc(e->cx, e->cy, e->cr, e->sa, e->ea, e->he, e->ka);
+  SendAt(*this, EntArc, no, EntKind::Arc, {a1, a2, a3, a4, a5, -1, -1, 0});
 }
 
 void TJGdata::SendEntPnt(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                          std::int32_t a5) {
-  const TJwwEntPnt* e = At(EntPnt, no);
-  if (!e) return;
-  SendLayer(*this, a1, a2, e->att);
-  S_PCol(Pick(a3, e->att.Col), 0);
-  S_Wid(Pick(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Ten(e->px, e->py);
+  SendAt(*this, EntPnt, no, EntKind::Point, {a1, a2, a3, -1, a5, -1, -1, 0});
 }
 
 void TJGdata::SendEntMark(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                           std::int32_t a5) {
-  const TJwwEntMark* e = At(EntMark, no);
-  if (!e) return;
-  SendLayer(*this, a1, a2, e->att);
-  S_PCol(Pick(a3, e->att.Col), 0);
-  S_Wid(Pick(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Mark(e->px, e->py, e->bai, e->ang, e->cod);
+  SendAt(*this, EntMark, no, EntKind::Mark, {a1, a2, a3, -1, a5, -1, -1, 0});
 }
 
 void TJGdata::SendEntText(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a6,
                           std::int32_t a7) {
-  const TJwwEntText* e = At(EntText, no);
-  if (!e) return;
-  SendLayer(*this, a1, a2, e->att);
-  SendTextAttributes(*this, a6, a7, *e);
-  S_Attr(e->att.Attr);
-  S_Text(e->no, e->x1, e->y1, e->x2, e->y2, e->st);
+  SendAt(*this, EntText, no, EntKind::Text, {a1, a2, -1, -1, -1, a6, a7, 0});
 }
 
 void TJGdata::SendEntDim(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                          std::int32_t a4, std::int32_t a5, std::int32_t a6, std::int32_t a7) {
-  const TJwwEntDim* e = At(EntDim, no);
-  if (!e) return;
-  // Layer group, layer and bits from the dimension, colour, line type and
-  // width from its line, the text attributes from its text.
-  SendLayer(*this, a1, a2, e->att);
-  S_Col(Pick(a3, e->lin.att.Col), 0);
-  S_Ltp(Pick(a4, e->lin.att.Ltp), 0);
-  S_Wid(Pick(a5, e->lin.att.Wid));
-  SendTextAttributes(*this, a6, a7, e->txt);
-  S_Attr(e->att.Attr);
-  S_Dim(e->lin.x1, e->lin.y1, e->lin.x2, e->lin.y2, e->txt.x1, e->txt.y1, e->txt.x2, e->txt.y2,
-        e->txt.st);
+  SendAt(*this, EntDim, no, EntKind::Dimension, {a1, a2, a3, a4, a5, a6, a7, 0});
 }
 
 void TJGdata::SendEntSld2(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                           std::int32_t a8, std::int32_t a5) {
-  const TJwwEntSld2* e = At(EntSld2, no);
-  if (!e) return;
-  SendLayer(*this, a1, a2, e->att);
-  SendSolidColour(*this, a3, a8, e->att.Col, e->Color);
-  S_Wid(Pick(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Solid2(e->x1, e->y1, e->x2, e->y2);
+  SendAt(*this, EntSld2, no, EntKind::Solid2, {a1, a2, a3, -1, a5, -1, -1, a8});
 }
 
 void TJGdata::SendEntSld3(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                           std::int32_t a8) {
-  const TJwwEntSld3* e = At(EntSld3, no);
-  if (!e) return;
-  SendLayer(*this, a1, a2, e->att);
-  SendSolidColour(*this, a3, a8, e->att.Col, e->Color);
-  S_Attr(e->att.Attr);
-  S_Solid3(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3);
+  SendAt(*this, EntSld3, no, EntKind::Solid3, {a1, a2, a3, -1, -1, -1, -1, a8});
 }
 
 void TJGdata::SendEntSld4(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                           std::int32_t a8) {
-  const TJwwEntSld4* e = At(EntSld4, no);
-  if (!e) return;
-  SendLayer(*this, a1, a2, e->att);
-  SendSolidColour(*this, a3, a8, e->att.Col, e->Color);
-  S_Attr(e->att.Attr);
-  S_Solid4(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4);
+  SendAt(*this, EntSld4, no, EntKind::Solid4, {a1, a2, a3, -1, -1, -1, -1, a8});
 }
 
 void TJGdata::SendEntSldC(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                           std::int32_t a8) {
-  const TJwwEntSldC* e = At(EntSldC, no);
-  if (!e) return;
-  SendLayer(*this, a1, a2, e->att);
-  SendSolidColour(*this, a3, a8, e->att.Col, e->Color);
-  S_Attr(e->att.Attr);
-  S_SolidC(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
+  SendAt(*this, EntSldC, no, EntKind::SolidC, {a1, a2, a3, -1, -1, -1, -1, a8});
 }
 
 void TJGdata::SendEntSldE(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                           std::int32_t a8, std::int32_t a5) {
-  const TJwwEntSldC* e = At(EntSldE, no);
-  if (!e) return;
-  SendLayer(*this, a1, a2, e->att);
-  SendSolidColour(*this, a3, a8, e->att.Col, e->Color);
-  S_Wid(Pick(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_SolidD(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
+  SendAt(*this, EntSldE, no, EntKind::SolidE, {a1, a2, a3, -1, a5, -1, -1, a8});
 }
 
 void TJGdata::SendEntSldO(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                           std::int32_t a8) {
-  const TJwwEntSldD* e = At(EntSldO, no);
-  if (!e) return;
-  SendLayer(*this, a1, a2, e->att);
-  SendSolidColour(*this, a3, a8, e->att.Col, e->Color);
-  S_Attr(e->att.Attr);
-  S_SolidO(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
+  SendAt(*this, EntSldO, no, EntKind::SolidO, {a1, a2, a3, -1, -1, -1, -1, a8});
 }
 
 void TJGdata::SendEntSldG(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                           std::int32_t a8) {
-  const TJwwEntSldD* e = At(EntSldG, no);
-  if (!e) return;
-  SendLayer(*this, a1, a2, e->att);
-  SendSolidColour(*this, a3, a8, e->att.Col, e->Color);
-  S_Attr(e->att.Attr);
-  S_SolidG(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
-}
-
-void TJGdata::SendEntry(const TJwwEntNo& e, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                        std::int32_t a4, std::int32_t a5, std::int32_t a6, std::int32_t a7,
-                        std::int32_t a8) {
-  switch (e.yn) {
-    case 1: SendEntLine(e.no, a1, a2, a3, a4, a5); break;
-    case 2: SendEntCirc(e.no, a1, a2, a3, a4, a5); break;
-    case 3: SendEntArc(e.no, a1, a2, a3, a4, a5); break;
-    case 4: SendEntText(e.no, a1, a2, a6, a7); break;
-    case 5: SendEntPnt(e.no, a1, a2, a3, a5); break;
-    case 6: SendEntMark(e.no, a1, a2, a3, a5); break;
-    case 7: SendEntDim(e.no, a1, a2, a3, a4, a5, a6, a7); break;
-    case 9: SendEntSld2(e.no, a1, a2, a3, a8, a5); break;
-    case 10: SendEntSld3(e.no, a1, a2, a3, a8); break;
-    case 11: SendEntSld4(e.no, a1, a2, a3, a8); break;
-    case 12: SendEntSldC(e.no, a1, a2, a3, a8); break;
-    case 13: SendEntSldE(e.no, a1, a2, a3, a8, a5); break;
-    case 14: SendEntSldO(e.no, a1, a2, a3, a8); break;
-    case 15: SendEntSldG(e.no, a1, a2, a3, a8); break;
-    default: break;  // block references (8) and unknown kinds are not replayed
-  }
+  SendAt(*this, EntSldG, no, EntKind::SolidG, {a1, a2, a3, -1, -1, -1, -1, a8});
 }
 
 void TJGdata::S_EntAll(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
@@ -273,7 +298,7 @@ void TJGdata::S_EntAll(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::i
       StopRirEvade();
       break;
     }
-    SendEntry(EntNo[i], a1, a2, a3, a4, a5, a6, a7, a8);
+    SendEntry(*this, EntNo[i], {a1, a2, a3, a4, a5, a6, a7, a8});
   }
   S_LGrp(CurLGrp);
   S_Lay(CurLay);
@@ -297,8 +322,8 @@ void TJGdata::S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::
     }
     const TJwwEntNo e = EntNo[i];
     const auto position = static_cast<std::int32_t>(i);
-    if (e.yn != 1) {
-      SendEntry(e, a1, a2, a3, a4, a5, a6, a7, a8);
+    if (e.yn != EntKind::Line) {
+      SendEntry(*this, e, {a1, a2, a3, a4, a5, a6, a7, a8});
       continue;
     }
     const TJwwEntLine* line = At(EntLine, e.no);

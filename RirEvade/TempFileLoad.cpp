@@ -2,7 +2,6 @@
 #include "RirEvade/detail/TempFileLoad.h"
 
 #include "MyFunc/MyFunc.h"
-#include "MyFunc/platform/Platform.h"
 #include "RirEvade/RirEvade.h"
 #include "RirEvade/detail/TempLineParser.h"
 #include "RirEvade/detail/TextDecoding.h"
@@ -16,7 +15,7 @@ namespace detail {
 // whole file is ever built (UTF-16 files excepted, which are decoded whole).
 void LoadTempFileBytes(TJGdata& g, std::string_view bytes) {
   std::size_t markLength = 0;
-  const TextEncoding encoding = DetectEncoding(bytes, markLength);
+  const TextEncoding encoding = MyFunc::DetectTextEncoding(bytes, markLength);
   g.MojiCode = encoding == TextEncoding::Utf8;
 
   TempLineParser parser(g);
@@ -40,11 +39,11 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
   if (!MyFunc::FileFound(fn)) return false;
   std::string bytes;
-  if (!MyFunc::platform::ReadWholeFile(fn, bytes)) return false;
+  if (!MyFunc::ReadWholeFile(fn, bytes)) return false;
   detail::LoadTempFileBytes(*this, bytes);
   return true;
 }
 
-void TJGdata::ParseTempLine(std::u16string_view line) { TempLineParser(*this).ParseLine(line); }
+void TJGdata::ParseTempLine(std::u16string_view line) { detail::TempLineParser(*this).ParseLine(line); }
 
 }  // namespace RirEvade

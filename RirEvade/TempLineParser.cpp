@@ -5,7 +5,7 @@
 
 #include "MyFunc/MyFunc.h"
 
-namespace RirEvade {
+namespace RirEvade::detail {
 namespace {
 
 bool StartsWith(std::u16string_view item, std::u16string_view key) {
@@ -119,4 +119,4 @@ void TempLineParser::Dispatch() {
   if (count == 4) LineRecord();
 }
 
-}  // namespace RirEvade
+}  // namespace RirEvade::detail

@@ -1,4 +1,4 @@
-// Byte-order marks and the piecewise decoding of the exchange file.
+// The piecewise decoding of the exchange file.
 #include "RirEvade/detail/TextDecoding.h"
 
 #include <algorithm>
@@ -9,10 +9,6 @@
 
 namespace RirEvade::detail {
 namespace {
-
-bool StartsWith(std::string_view bytes, std::string_view mark) noexcept {
-  return bytes.size() >= mark.size() && std::memcmp(bytes.data(), mark.data(), mark.size()) == 0;
-}
 
 // The end of the piece of bytes that starts at rest: just after the last LF
 // within the first chunkBytes bytes, or after the first LF behind them when
@@ -25,36 +21,6 @@ std::size_t PieceLength(std::string_view rest, std::size_t chunkBytes) noexcept 
 }
 
 }  // namespace
-
-TextEncoding DetectEncoding(std::string_view bytes, std::size_t& markLength) noexcept {
-  if (StartsWith(bytes, "\xEF\xBB\xBF")) {
-    markLength = 3;
-    return TextEncoding::Utf8;
-  }
-  if (StartsWith(bytes, "\xFF\xFE")) {
-    markLength = 2;
-    return TextEncoding::Utf16LE;
-  }
-  if (StartsWith(bytes, "\xFE\xFF")) {
-    markLength = 2;
-    return TextEncoding::Utf16BE;
-  }
-  markLength = 0;
-  return TextEncoding::Ansi;
-}
-
-void AppendUtf16Bytes(std::string_view bytes, bool bigEndian, std::u16string& out) {
-  const std::size_t units = bytes.size() / 2;
-  const std::size_t old = out.size();
-  out.resize(old + units + bytes.size() % 2);
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  char16_t* o = &out[0] + old;
-  const int hi = bigEndian ? 0 : 1;
-  for (std::size_t k = 0; k < units; ++k, p += 2) {
-    o[k] = static_cast<char16_t>(p[hi] << 8 | p[1 - hi]);
-  }
-  if (bytes.size() % 2 != 0) o[units] = u'\uFFFD';
-}
 
 TextPieces::TextPieces(std::string_view body, TextEncoding encoding, std::size_t chunkBytes)
     : rest_(body), encoding_(encoding), chunkBytes_(std::max<std::size_t>(chunkBytes, 1)) {
@@ -87,7 +53,7 @@ bool TextPieces::Next() {
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
       buffer_.clear();
-      AppendUtf16Bytes(rest_, encoding_ == TextEncoding::Utf16BE, buffer_);
+      MyFunc::detail::AppendUtf16Bytes(rest_, encoding_ == TextEncoding::Utf16BE, buffer_);
       rest_ = std::string_view();
       size_ = std::min(buffer_.size(), buffer_.find(u'\0'));
       break;

@@ -1,5 +1,5 @@
 // The texts of the main window's two views.
-#include "app/MainViewText.h"
+#include "MainViewText.h"
 
 #include "MyFunc/MyFunc.h"
 

@@ -1,30 +1,17 @@
 // The main window.
-#include "app/Unit1.h"
+#include "Unit1.h"
 
 #include <vector>
 
-#include "app/MainViewText.h"
-#include "app/WindowSettings.h"
-#include "app/ui/WideText.h"
+#include "MainViewText.h"
+#include "MyFunc/MyFunc.h"
+#include "WindowSettings.h"
+#include "ui/WideText.h"
 
 namespace {
 
 constexpr COLORREF kBackground = RGB(192, 220, 192);
 constexpr int kIconId = 1;
-
-// The full path of the running program.
-std::u16string ProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n == 0) return u"";
-    if (n < path.size()) {
-      path.resize(n);
-      return ui::Utf16(path);
-    }
-    path.resize(path.size() * 2);
-  }
-}
 
 // The position just after the last path separator.
 std::size_t FileNameStart(const std::u16string& path) {
@@ -80,7 +67,7 @@ TForm1::TForm1()
 }
 
 void TForm1::FormShow() {
-  const std::u16string exe = ProgramPath();
+  const std::u16string exe = MyFunc::ProgramPath();
   AppPath = exe.substr(0, FileNameStart(exe));
   DatFile = ChangeExtension(exe, u".dat");
   OpenDatFile();
@@ -90,7 +77,7 @@ void TForm1::FormShow() {
   JG->OpenTempFile(AppPath + u"JWC_TEMP.TXT");
 
   Memo1.Clear();
-  Memo1.SetLines(k739::MemoLines(*JG));
+  Memo1.SetText(k739::MemoText(k739::MemoLines(*JG)));
 
   StringGrid1.SetColWidth(0, 24);
   StringGrid1.SetColWidth(1, 64);

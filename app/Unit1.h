@@ -9,12 +9,12 @@
 #include <string>
 
 #include "RirEvade/RirEvade.h"
-#include "app/ui/Button.h"
-#include "app/ui/Form.h"
-#include "app/ui/Memo.h"
-#include "app/ui/Panel.h"
-#include "app/ui/Splitter.h"
-#include "app/ui/StringGrid.h"
+#include "ui/Button.h"
+#include "ui/Form.h"
+#include "ui/Memo.h"
+#include "ui/Panel.h"
+#include "ui/Splitter.h"
+#include "ui/StringGrid.h"
 
 class TForm1 : public ui::Form {
  public:

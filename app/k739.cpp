@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "app/Unit1.h"
+#include "Unit1.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};

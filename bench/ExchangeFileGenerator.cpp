@@ -287,7 +287,7 @@ ExchangeFile GenerateExchangeFile(const ExchangeFileOptions& options) {
     file.entities += Step(w, options.extraCurveGroupPercent, file.curveGroups);
   file.records = w.records();
   if (options.encoding == FileEncoding::Ansi) {
-    const std::u16string text = MyFunc::detail::Utf8ToUtf16(w.text());
+    const std::u16string text = MyFunc::Utf8ToUtf16(w.text());
     MyFunc::platform::AppendUtf16AsAnsi(text, file.bytes);
   } else {
     file.bytes.swap(w.text());

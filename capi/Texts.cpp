@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "MyFunc/detail/Utf.h"
+#include "MyFunc/MyFunc.h"
 
 namespace rirevade_capi {
 
@@ -24,19 +24,19 @@ rirevade_status Bytes(const char* s, std::size_t len, std::string_view& out) {
 rirevade_status TextArgument(const char* s, std::size_t len, std::u16string& out) {
   std::string_view bytes;
   if (rirevade_status status = Bytes(s, len, bytes)) return status;
-  out = MyFunc::detail::Utf8ToUtf16(bytes);
+  out = MyFunc::Utf8ToUtf16(bytes);
   return RIREVADE_OK;
 }
 
 rirevade_status PathArgument(const char* s, std::size_t len, std::u16string& out) {
   std::string_view bytes;
   if (rirevade_status status = Bytes(s, len, bytes)) return status;
-  out = MyFunc::detail::Utf8ToUtf16(bytes);
+  out = MyFunc::Utf8ToUtf16(bytes);
   // Well-formed UTF-8 comes back unchanged; every replaced sequence differs.
-  if (MyFunc::detail::Utf16ToUtf8(out) != bytes) return RIREVADE_BAD_UTF8;
+  if (MyFunc::Utf16ToUtf8(out) != bytes) return RIREVADE_BAD_UTF8;
   return RIREVADE_OK;
 }
 
-std::string ToUtf8(std::u16string_view text) { return MyFunc::detail::Utf16ToUtf8(text); }
+std::string ToUtf8(std::u16string_view text) { return MyFunc::Utf16ToUtf8(text); }
 
 }  // namespace rirevade_capi

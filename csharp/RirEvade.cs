@@ -130,6 +130,22 @@ public class Current {
   public bool WidF;
 }
 
+// How a drawing is laid out (DrawSvg).
+public class DrawOptions {
+  public bool FitPaper = false;        // fit the paper frame instead of the entities
+  public int Width = 1600;             // pixels, 16 to 100000
+  public int Height = 0;               // 0: from the view's proportions
+  public int Margin = 16;              // free pixels on each side
+  public string Background = "#ffffff";  // CSS colour; "" for none
+}
+
+// Where the drawing lies in the picture: the drawing point (x, y) is at the
+// pixel ((x - left) * scale, (top - y) * scale).
+[StructLayout(LayoutKind.Sequential)]
+public struct DrawView { public double left, top, scale; public int width, height; }
+
+public class Drawing { public string Svg; public DrawView View; }
+
 // Entity kind codes.
 public static class Kind {
   public const int Line = 1, Circle = 2, Arc = 3, Text = 4, Point = 5, Mark = 6, Dimension = 7, Block = 8,
@@ -248,6 +264,8 @@ public static class Native {
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_ent_all(IntPtr ex, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_ent_allp(IntPtr ex, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
   [DllImport(Lib, CallingConvention = C)] public static extern IntPtr rirevade_set_escape_probe(EscapeProbe probe);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_draw_svg(IntPtr ex, IntPtr options, out IntPtr svg, out UIntPtr len, out DrawView view);
+  [DllImport(Lib, CallingConvention = C)] public static extern void rirevade_free(IntPtr p);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_a_lgrp(IntPtr ex, int lgrp);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_a_lay(IntPtr ex, int lay);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_a_col(IntPtr ex, int col, int mode);
@@ -453,6 +471,42 @@ public sealed class Exchange : IDisposable {
       all.Add(Record(e.yn, e.no));
     }
     return all;
+  }
+
+  // ---- drawing ----
+
+  // The exchange drawn as SVG.
+  public Drawing DrawSvg(DrawOptions options = null) {
+    options = options ?? new DrawOptions();
+    byte[] background = Native.Bytes(options.Background);
+    // The options struct holds a pointer to the background's bytes: both are
+    // laid out by hand in unmanaged memory.
+    IntPtr text = Marshal.AllocHGlobal(background.Length + 1);
+    IntPtr block = Marshal.AllocHGlobal(4 * 4 + 2 * IntPtr.Size);
+    try {
+      Marshal.Copy(background, 0, text, background.Length);
+      Marshal.WriteByte(text, background.Length, 0);
+      Marshal.WriteInt32(block, 0, options.FitPaper ? 1 : 0);
+      Marshal.WriteInt32(block, 4, options.Width);
+      Marshal.WriteInt32(block, 8, options.Height);
+      Marshal.WriteInt32(block, 12, options.Margin);
+      Marshal.WriteIntPtr(block, 16, text);
+      Marshal.WriteIntPtr(block, 16 + IntPtr.Size, new IntPtr(background.Length));
+      IntPtr svg;
+      UIntPtr len;
+      DrawView view;
+      Check(Native.rirevade_draw_svg(H, block, out svg, out len, out view));
+      try {
+        var bytes = new byte[checked((int)len.ToUInt64())];
+        Marshal.Copy(svg, bytes, 0, bytes.Length);
+        return new Drawing { Svg = Encoding.UTF8.GetString(bytes), View = view };
+      } finally {
+        Native.rirevade_free(svg);
+      }
+    } finally {
+      Marshal.FreeHGlobal(block);
+      Marshal.FreeHGlobal(text);
+    }
   }
 
   // ---- lifetime and the output queue ----

@@ -535,8 +535,49 @@ RIREVADE_API rirevade_status rirevade_a_solido(rirevade_exchange* ex, double x, 
 RIREVADE_API rirevade_status rirevade_a_solidg(rirevade_exchange* ex, double x, double y, double r, double h,
                                                double ka, double sa, double da, double ri);
 
-/* ---- drawing ------------------------------------------------------------
- * To come: the exchange drawn as SVG into a buffer the caller frees. */
+/* ---- drawing ------------------------------------------------------------ */
+
+/* What the drawing's view fits. */
+#define RIREVADE_FIT_ENTITIES 0 /* the entities and indicated points (the default) */
+#define RIREVADE_FIT_PAPER 1    /* the paper frame; entities outside it are left out */
+
+/* How a drawing is laid out; rirevade_draw_options_init gives the defaults. */
+typedef struct rirevade_draw_options {
+  int32_t fit;            /* RIREVADE_FIT_ENTITIES or RIREVADE_FIT_PAPER; when the
+                             one is missing, the other */
+  int32_t width;          /* picture width in pixels, 16 to 100000 (1600) */
+  int32_t height;         /* height in pixels; 0 (the default) from the view's
+                             proportions, at most four times the width */
+  int32_t margin;         /* free pixels on each side of the view (16) */
+  const char* background; /* CSS colour behind everything, UTF-8 ("#ffffff"); */
+  size_t background_len;  /*   the empty text for none */
+} rirevade_draw_options;
+
+/* Where the drawing lies in the picture: the drawing point (x, y) is at the
+ * pixel ((x - left) * scale, (top - y) * scale). */
+typedef struct rirevade_draw_view {
+  double left, top; /* drawing coordinates of the picture's top-left corner */
+  double scale;     /* pixels per drawing unit */
+  int32_t width, height;
+} rirevade_draw_view;
+
+/* Fills *options with the defaults (background a static text). */
+RIREVADE_API rirevade_status rirevade_draw_options_init(rirevade_draw_options* options);
+
+/* Draws the exchange as an SVG document: every entity of the entity index in
+ * its colour, line type and width, one group per layer group and layer, the
+ * paper frame, the selected area and the indicated points. `options` NULL
+ * takes the defaults; a fit other than the two gives RIREVADE_RANGE. On
+ * success *svg holds the document, UTF-8 and NUL-terminated, *svg_len bytes
+ * long; the caller owns it and releases it with rirevade_free. On failure
+ * *svg is NULL. `view` may be NULL. Entities that cannot be drawn are left
+ * out (the findings come with the diagnostics). */
+RIREVADE_API rirevade_status rirevade_draw_svg(const rirevade_exchange* ex, const rirevade_draw_options* options,
+                                               char** svg, size_t* svg_len, rirevade_draw_view* view);
+
+/* Releases memory the library handed over to the caller (the document of
+ * rirevade_draw_svg). NULL is allowed. */
+RIREVADE_API void rirevade_free(void* p);
 
 /* ---- diagnostics --------------------------------------------------------
  * To come: the findings of a load and of the audits. */

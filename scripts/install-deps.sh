@@ -7,6 +7,9 @@ packages=(
   cmake make g++ git pkg-config
   googletest libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
+  # The drawing's tests: an XML parser, and two renderers whose pictures
+  # ImageMagick reads back.
+  libpugixml-dev librsvg2-bin chromium imagemagick
   python3 python3-pytest python3-setuptools python3-wheel python3-pip   # the Python binding
   mono-mcs mono-runtime                                                # the C# binding
 )
@@ -14,7 +17,7 @@ if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine locales)
 fi
 if [ "${RIREVADE_WITH_DESKTOP:-1}" = 1 ]; then
-  packages+=(xvfb xauth xfonts-base x11-utils fonts-noto-cjk imagemagick)
+  packages+=(xvfb xauth xfonts-base x11-utils fonts-noto-cjk)
 fi
 
 missing=()

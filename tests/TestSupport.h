@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MyFunc/detail/Utf.h"
+#include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
 
 namespace RirEvade {
@@ -67,8 +67,8 @@ struct TJGdataTestAccess {
 
 namespace testsupport {
 
-inline std::string Utf8(std::u16string_view s) { return MyFunc::detail::Utf16ToUtf8(s); }
-inline std::u16string Utf16(std::string_view s) { return MyFunc::detail::Utf8ToUtf16(s); }
+inline std::string Utf8(std::u16string_view s) { return MyFunc::Utf16ToUtf8(s); }
+inline std::u16string Utf16(std::string_view s) { return MyFunc::Utf8ToUtf16(s); }
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class ScratchDir {

@@ -1,6 +1,7 @@
-// UTF-8 <-> UTF-16 conversion shared by the library, its tools and the
-// front end. Ill-formed input never fails: each maximal ill-formed UTF-8
-// subsequence becomes U+FFFD, and so does a lone surrogate written as UTF-8.
+// UTF-8 and UTF-16 conversion underneath MyFunc::Utf8ToUtf16, Utf16ToUtf8
+// and the text-file routines. Ill-formed input never fails: each maximal
+// ill-formed UTF-8 subsequence becomes U+FFFD, and so does a lone surrogate
+// written as UTF-8.
 #ifndef MYFUNC_DETAIL_UTF_H
 #define MYFUNC_DETAIL_UTF_H
 
@@ -24,17 +25,9 @@ void AppendUtf16AsUtf8(std::u16string_view text, std::string& out);
 // converts to UTF-8 and back unchanged.
 bool IsWellFormedUtf16(std::u16string_view text) noexcept;
 
-inline std::u16string Utf8ToUtf16(std::string_view bytes) {
-  std::u16string out;
-  AppendUtf8AsUtf16(bytes, out);
-  return out;
-}
-
-inline std::string Utf16ToUtf8(std::u16string_view text) {
-  std::string out;
-  AppendUtf16AsUtf8(text, out);
-  return out;
-}
+// Appends the UTF-16 text of UTF-16 bytes in the given byte order to out. An
+// odd last byte becomes U+FFFD; lone surrogates stay as they are.
+void AppendUtf16Bytes(std::string_view bytes, bool bigEndian, std::u16string& out);
 
 }  // namespace MyFunc::detail
 

@@ -36,6 +36,9 @@ bool WriteFileReplacing(const std::u16string& path, std::string_view bytes);
 // once limit bytes of a file have been written. A negative limit turns it off.
 void SetWriteLimitForTesting(std::int64_t limit) noexcept;
 
+// The full path of the running program; empty when the system does not tell.
+std::u16string ProgramPath();
+
 // ---- the ANSI code page ----------------------------------------------------
 
 // Appends the UTF-16 text of bytes in the ANSI code page to out. A byte that

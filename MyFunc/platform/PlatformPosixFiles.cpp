@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "MyFunc/MyFunc.h"
 #include "MyFunc/detail/Utf.h"
 #include "MyFunc/platform/Platform.h"
 
@@ -21,7 +22,7 @@ std::int64_t g_writeLimit = -1;
 // name another file.
 bool NativePath(const std::u16string& path, std::string& native) {
   if (path.find(u'\0') != std::u16string::npos || !detail::IsWellFormedUtf16(path)) return false;
-  native = detail::Utf16ToUtf8(path);
+  native = MyFunc::Utf16ToUtf8(path);
   return true;
 }
 
@@ -158,6 +159,22 @@ bool WriteDirectly(const std::string& path, std::string_view bytes) {
 }
 
 }  // namespace
+
+std::u16string ProgramPath() {
+  std::string target(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", &target[0], target.size());
+    if (n < 0) return std::u16string();
+    if (static_cast<std::size_t>(n) < target.size()) {
+      target.resize(static_cast<std::size_t>(n));
+      break;
+    }
+    target.resize(target.size() * 2);
+  }
+  std::u16string path;
+  detail::AppendUtf8AsUtf16(target, path);
+  return path;
+}
 
 bool IsFile(const std::u16string& path) {
   std::string native;

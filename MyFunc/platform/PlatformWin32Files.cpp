@@ -196,6 +196,20 @@ bool WriteDirectly(const wchar_t* path, std::string_view bytes) {
 
 }  // namespace
 
+std::u16string ProgramPath() {
+  std::u16string path(MAX_PATH, u'\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(path.size());
+    const DWORD n = GetModuleFileNameW(nullptr, reinterpret_cast<wchar_t*>(&path[0]), size);
+    if (n == 0) return std::u16string();
+    if (n < size) {
+      path.resize(n);
+      return path;
+    }
+    path.resize(path.size() * 2);  // cut short: try again with more room
+  }
+}
+
 bool IsFile(const std::u16string& path) {
   const wchar_t* wide = nullptr;
   DWORD attributes = 0;

@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/Internals.h"
 #include "RirEvade/detail/LineSplitter.h"
 
-namespace RirEvade {
-
-namespace detail {
+namespace RirEvade::detail {
 
 // True for the layer-group and layer numbers 0 to 15 that address the tables.
 inline bool InLayerRange(std::int32_t v) { return v >= 0 && v <= 15; }
 
-}  // namespace detail
-
-class TempLineParser {
+class Internals::TempLineParser {
  public:
   explicit TempLineParser(TJGdata& g) : g_(g) {}
 
@@ -97,6 +94,6 @@ class TempLineParser {
   std::u16string scratch_;  // the copy of a line given as a view
 };
 
-}  // namespace RirEvade
+}  // namespace RirEvade::detail
 
 #endif  // RIREVADE_DETAIL_TEMPLINEPARSER_H

@@ -6,15 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "MyFunc/MyFunc.h"
+
 namespace RirEvade::detail {
 
-// The encodings the exchange file may be in, told by its byte-order mark.
-enum class TextEncoding { Utf8, Utf16LE, Utf16BE, Ansi };
-
-// The encoding of bytes and the length of its byte-order mark. The marks are
-// tried in the order UTF-8 (EF BB BF), UTF-16 LE (FF FE), UTF-16 BE (FE FF);
-// without one the bytes are in the ANSI code page.
-TextEncoding DetectEncoding(std::string_view bytes, std::size_t& markLength) noexcept;
+using MyFunc::TextEncoding;
 
 // Hands out the text of a file's bytes (byte-order mark removed) as pieces of
 // UTF-16 that end after a line feed, so that no line spans two pieces. A NUL
@@ -45,10 +41,6 @@ class TextPieces {
   std::u16string buffer_;
   std::size_t size_ = 0;
 };
-
-// Appends the UTF-16 text of UTF-16 bytes in the given byte order to out. An
-// odd last byte becomes U+FFFD; lone surrogates stay as they are.
-void AppendUtf16Bytes(std::string_view bytes, bool bigEndian, std::u16string& out);
 
 }  // namespace RirEvade::detail
 

@@ -1,7 +1,7 @@
 // The push button over the system's BUTTON class.
-#include "app/ui/Button.h"
+#include "Button.h"
 
-#include "app/ui/WideText.h"
+#include "WideText.h"
 
 namespace ui {
 

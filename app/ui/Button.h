@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ui/Control.h"
+#include "Control.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // The base control, docking and the shared window procedure.
-#include "app/ui/Control.h"
+#include "Control.h"
 
 #include <algorithm>
 

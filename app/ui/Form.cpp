@@ -1,7 +1,7 @@
 // The main window and the message loop.
-#include "app/ui/Form.h"
+#include "Form.h"
 
-#include "app/ui/WideText.h"
+#include "WideText.h"
 
 namespace ui {
 namespace {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "app/ui/Button.h"
-#include "app/ui/Control.h"
+#include "Button.h"
+#include "Control.h"
 
 namespace ui {
 

@@ -1,13 +1,12 @@
 // The text pane.
-#include "app/ui/Memo.h"
+#include "Memo.h"
 
-#include "app/MainViewText.h"
-#include "app/ui/WideText.h"
+#include "WideText.h"
 
 namespace ui {
 
-void Memo::SetLines(const std::vector<std::u16string>& lines) {
-  if (hwnd_ != nullptr) SetWindowTextW(hwnd_, Wide(k739::MemoText(lines)).c_str());
+void Memo::SetText(std::u16string_view text) {
+  if (hwnd_ != nullptr) SetWindowTextW(hwnd_, Wide(text).c_str());
 }
 
 void Memo::Clear() {

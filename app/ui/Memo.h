@@ -4,17 +4,16 @@
 #ifndef K739_UI_MEMO_H
 #define K739_UI_MEMO_H
 
-#include <string>
-#include <vector>
+#include <string_view>
 
-#include "app/ui/Control.h"
+#include "Control.h"
 
 namespace ui {
 
 class Memo : public Control {
  public:
-  // Replaces the text with the lines, each followed by CR LF.
-  void SetLines(const std::vector<std::u16string>& lines);
+  // Replaces the text; lines in it are separated by CR LF.
+  void SetText(std::u16string_view text);
   void Clear();
 
   void CreateHandle(HWND parentWindow, HFONT font) override;

@@ -1,5 +1,5 @@
 // The panel.
-#include "app/ui/Panel.h"
+#include "Panel.h"
 
 namespace ui {
 namespace {

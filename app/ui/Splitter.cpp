@@ -1,5 +1,5 @@
 // The splitter.
-#include "app/ui/Splitter.h"
+#include "Splitter.h"
 
 #include <algorithm>
 

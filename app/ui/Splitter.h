@@ -3,7 +3,7 @@
 #ifndef K739_UI_SPLITTER_H
 #define K739_UI_SPLITTER_H
 
-#include "app/ui/Control.h"
+#include "Control.h"
 
 namespace ui {
 

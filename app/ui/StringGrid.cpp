@@ -1,5 +1,5 @@
 // The grid of text cells.
-#include "app/ui/StringGrid.h"
+#include "StringGrid.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/Control.h"
+#include "Control.h"
 
 namespace ui {
 

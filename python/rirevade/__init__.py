@@ -27,6 +27,8 @@ from .records import (
     Counts,
     Current,
     Dim,
+    Drawing,
+    DrawView,
     Header,
     IndPoint,
     Layer,
@@ -51,5 +53,5 @@ __all__ = [
     "RirEvadeError", "NotFound", "WriteFailed", "OutOfRange", "BadPath", "Misuse",
     "KINDS", "Attr", "Line", "Circle", "Arc", "Text", "Point", "Mark", "Dim", "Block",
     "Solid2", "Solid3", "Solid4", "SolidC", "SolidE", "SolidO", "SolidG",
-    "Header", "Current", "Counts", "Mojisyu", "Layer", "IndPoint", "PLine",
+    "Header", "Current", "Counts", "Mojisyu", "Layer", "IndPoint", "PLine", "Drawing", "DrawView",
 ]

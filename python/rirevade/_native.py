@@ -95,6 +95,9 @@ CCounts = _struct("CCounts", [(n, c_int32) for n in (
     "EntN EntLineN EntCircN EntArcN EntTextN EntPntN EntMarkN EntDimN EntBlkN EntSld2N EntSld3N "
     "EntSld4N EntSldCN EntSldEN EntSldON EntSldGN IPointN t_MemN t_PLineN").split()])
 CLayer = _struct("CLayer", "state:i name:t".split())
+CDrawOptions = _struct("CDrawOptions", "fit:i width:i height:i margin:i".split() +
+                       [("background", c_char_p), ("background_len", c_size_t)])
+CDrawView = _struct("CDrawView", "left:d top:d scale:d width:i height:i".split())
 
 # ---- prototypes ----------------------------------------------------------------
 
@@ -146,6 +149,8 @@ _proto("get_build_colours", ["h", POINTER(c_int32), POINTER(c_int32)])
 _proto("get_entity", ["hi", POINTER(CEntNo)])
 _proto("get_sun_line", ["h", POINTER(CLine)])
 _proto("set_escape_probe", [EscapeProbe], EscapeProbe)
+_proto("draw_svg", ["h", POINTER(CDrawOptions), POINTER(c_void_p), POINTER(c_size_t), POINTER(CDrawView)])
+_proto("free", [c_void_p], None)
 
 # The getter of each entity kind and its struct.
 ENTITY_GETTERS = {}

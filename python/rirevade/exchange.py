@@ -6,8 +6,8 @@ from ctypes import byref, c_int32, c_void_p
 
 from . import _native as n
 from .errors import BadPath, Misuse, error_for
-from .records import (KINDS, Attr, Counts, Current, Dim, Header, IndPoint, Layer, Line, Mojisyu,
-                      PLine, Text)
+from .records import (KINDS, Attr, Counts, Current, Drawing, DrawView, Header, IndPoint, Layer, Line,
+                      Mojisyu, PLine, Text)
 
 _lib = n.lib
 
@@ -238,6 +238,25 @@ class Exchange:
     def entities(self):
         """Every entity in the order it arrived (Line, Circle, ...)."""
         return [self.record(kind, no) for kind, no in self.entity_index()]
+
+    # ---- drawing ----
+
+    def draw_svg(self, fit="entities", width=1600, height=0, margin=16, background="#ffffff"):
+        """The exchange drawn as SVG (Drawing: svg text and view). fit is
+        "entities" or "paper"; height 0 follows the view's proportions;
+        background "" draws none."""
+        fits = {"entities": 0, "paper": 1}
+        if fit not in fits:
+            raise ValueError("fit is 'entities' or 'paper', not %r" % (fit,))
+        bg = _text_arg(background)
+        options = n.CDrawOptions(fits[fit], width, height, margin, bg, len(bg))
+        svg, length, view = c_void_p(), ctypes.c_size_t(), n.CDrawView()
+        _check(_lib.rirevade_draw_svg(self._handle(), byref(options), byref(svg), byref(length), byref(view)))
+        try:
+            text = ctypes.string_at(svg, length.value).decode("utf-8")
+        finally:
+            _lib.rirevade_free(svg)
+        return Drawing(text, _record(DrawView, view))
 
     # ---- lifetime ----
 

@@ -288,3 +288,21 @@ class PLine:
     y1: float
     x2: float
     y2: float
+
+
+@dataclass
+class DrawView:
+    """Where the drawing lies in the picture: the drawing point (x, y) is at
+    the pixel ((x - left) * scale, (top - y) * scale)."""
+    left: float
+    top: float
+    scale: float
+    width: int
+    height: int
+
+
+@dataclass
+class Drawing:
+    """An exchange drawn as SVG."""
+    svg: str
+    view: DrawView

@@ -133,3 +133,15 @@ def test_replay_and_the_escape_probe(utf8_sample):
         ex.s_ent_all(-1, -1, -1, -1, -1, -1, -1, 0)
         assert len(ex.queue) < 25
         rirevade.set_escape_probe(None)
+
+
+def test_drawing_as_svg(utf8_sample):
+    with Exchange.open(utf8_sample) as ex:
+        d = ex.draw_svg()
+        assert d.svg.startswith("<") and 'data-kind="block"' in d.svg and "平面図" in d.svg
+        assert d.view.width == 1600 and d.view.scale > 0
+        paper = ex.draw_svg(fit="paper", width=420, height=297, margin=0, background="")
+        assert (paper.view.width, paper.view.height, paper.view.scale) == (420, 297, 1.0)
+        assert 'id="background"' not in paper.svg
+        with pytest.raises(ValueError):
+            ex.draw_svg(fit="page")

@@ -147,6 +147,19 @@ static class BindingTest {
         Check(Array.IndexOf(ex.Queue, "so 33 34 35 0.75 36 37 38 9") >= 0, "the solid replayed");
       }
     });
+    Run("drawing", () => {
+      using (var ex = Exchange.Open(Sample("utf8"))) {
+        Drawing d = ex.DrawSvg();
+        Check(d.Svg.Contains("data-kind=\"block\"") && d.Svg.Contains("平面図"), "the document");
+        Equal(d.View.width, 1600, "View.width");
+        d = ex.DrawSvg(new DrawOptions { FitPaper = true, Width = 420, Height = 297, Margin = 0, Background = "" });
+        Equal(d.View.height, 297, "View.height");
+        Equal(d.View.scale, 1.0, "View.scale");
+        Check(!d.Svg.Contains("id=\"background\""), "no background");
+        d = ex.DrawSvg(new DrawOptions { Background = "#102030" });
+        Check(d.Svg.Contains("fill=\"#102030\""), "the background colour");
+      }
+    });
     Run("failures are exceptions", () => {
       Status got = Status.Ok;
       try { Exchange.Open(Path.Combine(samples, "no-such-file.txt")); } catch (RirEvadeException e) { got = e.Status; }

@@ -1,8 +1,8 @@
-# Installs the build tree into a scratch prefix and builds and runs the
-# consumer project against it.
+# Installs the build tree into a scratch prefix, then builds against it the
+# consumer project (C++ and C) and jgdump, a tool of the project that uses only the
+# installed API, and runs both.
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
-set(build "${WORK_DIR}/build")
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
@@ -15,19 +15,30 @@ set(config_args)
 if(CONFIG)
   set(config_args --config ${CONFIG})
 endif()
-run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}" ${config_args})
-run(${CMAKE_COMMAND} -S "${CONSUMER_SOURCE_DIR}" -B "${build}" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${prefix}"
-    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-    "-DCMAKE_C_COMPILER=${C_COMPILER}"
-    "-DCMAKE_C_FLAGS=${C_FLAGS}"
-    "-DCMAKE_BUILD_TYPE=${CONFIG}")
-run(${CMAKE_COMMAND} --build "${build}" ${config_args})
-foreach(program consumer consumer_c)
-  if(EXISTS "${build}/${program}")
-    run("${build}/${program}")
+
+# Configures and builds the project in source against the installed package;
+# sets program to the path of the built program called name.
+function(build_against_package source name)
+  set(build "${WORK_DIR}/build-${name}")
+  run(${CMAKE_COMMAND} -S "${source}" -B "${build}" -G "${GENERATOR}"
+      "-DCMAKE_PREFIX_PATH=${prefix}"
+      "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+      "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+      "-DCMAKE_C_COMPILER=${C_COMPILER}"
+      "-DCMAKE_C_FLAGS=${C_FLAGS}"
+      "-DCMAKE_BUILD_TYPE=${CONFIG}")
+  run(${CMAKE_COMMAND} --build "${build}" ${config_args})
+  if(EXISTS "${build}/${name}")
+    set(program "${build}/${name}" PARENT_SCOPE)
   else()
-    run("${build}/${CONFIG}/${program}")
+    set(program "${build}/${CONFIG}/${name}" PARENT_SCOPE)
   endif()
-endforeach()
+endfunction()
+
+run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}" ${config_args})
+build_against_package("${CONSUMER_SOURCE_DIR}" consumer)
+run("${program}")
+get_filename_component(consumer_dir "${program}" DIRECTORY)
+run("${consumer_dir}/consumer_c")   # the C interface through RirEvade::Shared
+build_against_package("${JGDUMP_SOURCE_DIR}" jgdump)
+run("${program}" "${SAMPLE}")

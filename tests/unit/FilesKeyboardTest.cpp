@@ -77,7 +77,7 @@ TEST(Keyboard, PlatformAnswersWithNoKeyDown) {
 }
 
 TEST(Utf, IllFormedUtf8BecomesReplacementCharacters) {
-  using detail::Utf8ToUtf16;
+  using MyFunc::Utf8ToUtf16;
   EXPECT_EQ(Utf8ToUtf16("a\xE3\x81\x82z"), u"a\u3042z");
   EXPECT_EQ(Utf8ToUtf16("\xF0\x9F\x98\x80"), u"\U0001F600");
   EXPECT_EQ(Utf8ToUtf16("\xFF"), u"\uFFFD");
@@ -90,10 +90,10 @@ TEST(Utf, IllFormedUtf8BecomesReplacementCharacters) {
 }
 
 TEST(Utf, Utf16ToUtf8WritesLoneSurrogatesAsReplacement) {
-  EXPECT_EQ(detail::Utf16ToUtf8(u"a\u3042\U0001F600"), "a\xE3\x81\x82\xF0\x9F\x98\x80");
+  EXPECT_EQ(Utf16ToUtf8(u"a\u3042\U0001F600"), "a\xE3\x81\x82\xF0\x9F\x98\x80");
   std::u16string lone = u"x";
   lone.push_back(0xD800);
-  EXPECT_EQ(detail::Utf16ToUtf8(lone), "x\xEF\xBF\xBD");
+  EXPECT_EQ(Utf16ToUtf8(lone), "x\xEF\xBF\xBD");
 }
 
 TEST(AnsiCodePage, RoundTripsJapanese) {

@@ -4,7 +4,6 @@
 
 #include "MyFunc/platform/Platform.h"
 #include "TestSupport.h"
-#include "app/TextFileLines.h"
 #include "app/WindowSettings.h"
 
 namespace {
@@ -97,23 +96,6 @@ TEST(WindowSettings, FailedWriteLeavesNoFile) {
     EXPECT_FALSE(written) << limit;
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << limit;  // neither the file nor a temporary
   }
-}
-
-TEST(TextFileLines, SplitsOnCrLfCrAndLf) {
-  using Lines = std::vector<std::u16string>;
-  EXPECT_EQ(k739::SplitLines(u""), Lines{});
-  EXPECT_EQ(k739::SplitLines(u"a"), Lines{u"a"});
-  EXPECT_EQ(k739::SplitLines(u"a\r\n"), Lines{u"a"});
-  EXPECT_EQ(k739::SplitLines(u"a\r\n\r\nb"), (Lines{u"a", u"", u"b"}));
-  EXPECT_EQ(k739::SplitLines(u"\n\r\r\n"), (Lines{u"", u"", u""}));
-  EXPECT_EQ(k739::SplitLines(u"a\n\rb"), (Lines{u"a", u"", u"b"}));
-}
-
-TEST(TextFileLines, DecodesByByteOrderMark) {
-  EXPECT_EQ(Utf8(k739::DecodeText("\xEF\xBB\xBF" "\xE5\x9B\xB3")), "図");
-  EXPECT_EQ(Utf8(k739::DecodeText("\xFF\xFE" "\xF3\x56" "A")), "図\xEF\xBF\xBD");  // odd last byte
-  EXPECT_EQ(Utf8(k739::DecodeText("\xFE\xFF" "\x56\xF3")), "図");
-  EXPECT_EQ(Utf8(k739::DecodeText("\x90\x7D" "1")), "図1");  // the ANSI code page, 932
 }
 
 }  // namespace

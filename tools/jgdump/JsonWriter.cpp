@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "MyFunc/detail/Utf.h"
+#include "MyFunc/MyFunc.h"
 #include "OutputBuffer.h"
 #include "RealText.h"
 #include "ReportWriter.h"
@@ -84,7 +84,7 @@ class JsonWriter final : public ReportWriter {
     if (!level.first) out_.Put(',');
     level.first = false;
     if (!level.array) {
-      PutString(MyFunc::detail::Utf8ToUtf16(key));
+      PutString(MyFunc::Utf8ToUtf16(key));
       out_.Put(':');
     }
   }
@@ -106,7 +106,7 @@ class JsonWriter final : public ReportWriter {
     std::string s = "\"";
     std::size_t plain = 0;  // start of the run not yet converted
     auto flush = [&](std::size_t end) {
-      MyFunc::detail::AppendUtf16AsUtf8(v.substr(plain, end - plain), s);
+      s += MyFunc::Utf16ToUtf8(v.substr(plain, end - plain));
     };
     for (std::size_t k = 0; k < v.size(); ++k) {
       const char16_t c = v[k];

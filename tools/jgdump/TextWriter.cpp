@@ -1,7 +1,7 @@
 // The readable form of the report.
 #include <vector>
 
-#include "MyFunc/detail/Utf.h"
+#include "MyFunc/MyFunc.h"
 #include "OutputBuffer.h"
 #include "RealText.h"
 #include "ReportWriter.h"
@@ -114,7 +114,7 @@ class TextWriter final : public ReportWriter {
       const bool escaped = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
                            (c >= 0xD800 && c <= 0xDFFF);
       if (!escaped && c != u'"' && c != u'\\') continue;
-      MyFunc::detail::AppendUtf16AsUtf8(v.substr(plain, k - plain), s);
+      s += MyFunc::Utf16ToUtf8(v.substr(plain, k - plain));
       plain = k + 1;
       if (escaped) {
         s += "\\u{";
@@ -125,7 +125,7 @@ class TextWriter final : public ReportWriter {
         s += static_cast<char>(c);
       }
     }
-    MyFunc::detail::AppendUtf16AsUtf8(v.substr(plain), s);
+    s += MyFunc::Utf16ToUtf8(v.substr(plain));
     s += '"';
     return s;
   }

@@ -12,7 +12,6 @@
 
 #include "DescribeExchange.h"
 #include "MyFunc/MyFunc.h"
-#include "MyFunc/detail/Utf.h"
 #include "RirEvade/RirEvade.h"
 
 namespace {
@@ -35,7 +34,7 @@ int Run(const std::vector<std::u16string>& args) {
       return 0;
     } else if (!arg.empty() && arg[0] == u'-' && arg != u"-") {
       std::fprintf(stderr, "jgdump: unknown option %s\n%s",
-                   MyFunc::detail::Utf16ToUtf8(arg).c_str(), kUsage);
+                   MyFunc::Utf16ToUtf8(arg).c_str(), kUsage);
       return 2;
     } else if (havePath) {
       std::fprintf(stderr, "jgdump: more than one file given\n%s", kUsage);
@@ -46,7 +45,7 @@ int Run(const std::vector<std::u16string>& args) {
     }
   }
 
-  const std::string shown = MyFunc::detail::Utf16ToUtf8(path);
+  const std::string shown = MyFunc::Utf16ToUtf8(path);
   if (!MyFunc::FileFound(path)) {
     std::fprintf(stderr, "jgdump: %s: not found, or not a file\n", shown.c_str());
     return 1;
@@ -80,7 +79,7 @@ int wmain(int argc, wchar_t** argv) {
 #else
 int main(int argc, char** argv) {
   std::vector<std::u16string> args;
-  for (int k = 1; k < argc; ++k) args.push_back(MyFunc::detail::Utf8ToUtf16(argv[k]));
+  for (int k = 1; k < argc; ++k) args.push_back(MyFunc::Utf8ToUtf16(argv[k]));
   return Run(args);
 }
 #endif

@@ -5,19 +5,26 @@
 // plug-in, and afterwards carries out the commands the plug-in wrote back
 // into the same file. One TJGdata object holds one such exchange:
 //
+//   const std::u16string path = RirEvade::ExchangeFilePath();
 //   RirEvade::TJGdata jg;
-//   jg.OpenTempFile(folder + u"JWC_TEMP.TXT");   // read what the host wrote
-//   jg.S_Init();                                  // reset the output state
-//   jg.S_Col(2, 0);                               // queue commands ...
+//   jg.OpenTempFile(path);                         // read what the host wrote
+//   jg.S_Init();                                   // reset the output state
+//   jg.S_Col(2, 0);                                // queue commands ...
 //   jg.S_Line(0, 0, 100, 50);
-//   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);   // ... or replay what was read
-//   jg.SaveTempFile(folder + u"JWC_TEMP.TXT");    // write the answer
+//   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);    // ... or replay what was read
+//   jg.SaveTempFile(path);                         // write the answer
 //
 // Texts are UTF-16 (std::u16string), coordinates and sizes 64-bit reals in
 // the host's drawing units (millimetres), attribute numbers and codes 32-bit
 // signed integers. Nothing reports an error: a text that is not a number
 // reads as 0, a record no rule takes is ignored, an entity without extent is
 // left out, an attribute value out of range is replaced by a fixed value.
+//
+// Exceptions: a function that stores texts or grows an array throws
+// std::bad_alloc when memory runs out, as the standard containers do, and
+// leaves the object valid with what it had done so far; nothing else is
+// thrown. SaveTempFile is the exception to the exception: it reports running
+// out of memory as a failed write. Functions marked noexcept never throw.
 #ifndef RIREVADE_RIREVADE_H
 #define RIREVADE_RIREVADE_H
 
@@ -201,6 +208,16 @@ std::int32_t HostColourRGB(std::int32_t col) noexcept;
 
 struct TJGdataTestAccess;
 
+// The exchange file of the running plug-in: the folder of its program (see
+// MyFunc::ProgramPath) followed by "JWC_TEMP.TXT", where the host puts it;
+// "JWC_TEMP.TXT" alone, in the current folder, when the system does not tell
+// the program's path.
+std::u16string ExchangeFilePath();
+
+namespace detail {
+struct Internals;
+}  // namespace detail
+
 // ---- the exchange object ---------------------------------------------------
 
 // One exchange between the host and a plug-in. Arrays that grow do so in
@@ -232,7 +249,8 @@ class TJGdata {
   // holds. The encoding follows the byte-order mark (UTF-8, UTF-16 LE or BE),
   // otherwise the ANSI code page. True when the file was found and read; a
   // missing or unreadable file leaves the object as it was except MojiCode,
-  // which becomes false.
+  // which becomes false. Throws std::bad_alloc when memory runs out, with
+  // the lines read so far in the object.
   bool OpenTempFile(const std::u16string& fn);
 
   // ---- the output queue and the file written for the host ----
@@ -245,7 +263,7 @@ class TJGdata {
   // fn that is renamed over it; a symbolic link stays a link, its target
   // takes the bytes and keeps its permissions. True when written; on failure
   // false, and neither the temporary file nor fn is left behind. The queue
-  // is kept.
+  // is kept. Never throws: running out of memory is a failed write.
   bool SaveTempFile(const std::u16string& fn);
   // Resets the attribute write state: every force flag true, every current
   // attribute at its default.
@@ -474,14 +492,6 @@ class TJGdata {
 
   void AddEntNo(std::int32_t yn, std::int32_t no);
   void SetEntAttr(TJwwEntAttr& att);
-  // Stamps the current text kind into a text: cc value and kind, and the
-  // kind's sizes and colour (Mojisyu for kinds 1 to 10, else the free size).
-  void SetTextKind(TJwwEntText& t);
-  // Adds an entity of a kind as the reader and the builders do: the index
-  // entry, the growth of the kind's array, the attribute stamp (defined in
-  // RirEvade/detail/AppendEntity.h).
-  template <class T>
-  T& AppendEntity(std::int32_t kind, std::vector<T>& array, std::int32_t& count);
   void ParseTempLine(std::u16string_view line);
   std::int32_t ConvCol(std::int32_t col) const;
   std::int32_t ConvLtp(std::int32_t ltp) const;
@@ -516,13 +526,10 @@ class TJGdata {
                    std::int32_t a8);
   void SendEntSldG(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
                    std::int32_t a8);
-  // Replays one entity-index entry by its kind code.
-  void SendEntry(const TJwwEntNo& e, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                 std::int32_t a4, std::int32_t a5, std::int32_t a6, std::int32_t a7,
-                 std::int32_t a8);
 
-  // The reader's line parser works on the current attributes directly.
-  friend class TempLineParser;
+  // The library's own reader, builders and replay reach the private state
+  // through this one type.
+  friend struct detail::Internals;
 };
 
 // ---- walking the entity index ----------------------------------------------

@@ -4,6 +4,8 @@
 // and lengths are code-unit counts, so a character outside the Basic
 // Multilingual Plane counts as two units. Nothing here throws for bad input
 // and nothing keeps state, except the Escape probe that SetEscapeProbe sets.
+// A routine that builds a text or a list may throw std::bad_alloc when memory
+// runs out; those marked noexcept never throw.
 //
 // The four number routines fix the number syntax of every file the library
 // reads and writes: integers are written by IToStr and read by StrToI, reals
@@ -11,9 +13,11 @@
 #ifndef MYFUNC_MYFUNC_H
 #define MYFUNC_MYFUNC_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace MyFunc {
 
@@ -91,6 +95,14 @@ bool IsHalfWidth(std::u16string_view s) noexcept;
 // other unit and for the empty text.
 std::int32_t SurrogateKind(std::u16string_view s) noexcept;
 
+// ---- UTF-8 -----------------------------------------------------------------
+
+// The UTF-16 text of UTF-8 bytes; each ill-formed sequence becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view bytes);
+
+// The UTF-8 bytes of a UTF-16 text; a lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
+
 // ---- files -----------------------------------------------------------------
 
 // True when path names an existing file that is not a folder (a symbolic link
@@ -103,6 +115,52 @@ bool FileFound(const std::u16string& path);
 // path that names no file (or a folder), a file whose deletion is refused,
 // and every other failure.
 bool FileDelete(const std::u16string& path);
+
+// The full path of the running program (GetModuleFileNameW on Windows,
+// /proc/self/exe on Linux); the empty text when the system does not tell.
+std::u16string ProgramPath();
+
+// Replaces bytes with the whole content of the file at path; false, leaving
+// bytes alone, when the file cannot be opened or read (a folder cannot).
+bool ReadWholeFile(const std::u16string& path, std::string& bytes);
+
+// Writes bytes as the whole new content of the file at path. They go to a
+// temporary file beside it that then replaces it, so no half-written file can
+// appear; a symbolic link stays a link and its target receives the bytes, and
+// the file keeps its permissions. On failure the result is false and no file
+// is left at path (an earlier file is deleted too).
+bool WriteWholeFile(const std::u16string& path, std::string_view bytes);
+
+// ---- text files ------------------------------------------------------------
+
+// The encodings of a text file. Reading tells them by the byte-order mark;
+// writing knows UTF-8 (with its mark) and the ANSI code page.
+enum class TextEncoding { Utf8, Utf16LE, Utf16BE, Ansi };
+
+// The encoding of a file's bytes by their byte-order mark, tried in the order
+// UTF-8 (EF BB BF), UTF-16 little-endian (FF FE), UTF-16 big-endian (FE FF),
+// and the mark's length in markLength; Ansi and 0 without a mark.
+TextEncoding DetectTextEncoding(std::string_view bytes, std::size_t& markLength) noexcept;
+
+// The UTF-16 text of a file's bytes in the encoding their mark tells, the mark
+// left out: ill-formed UTF-8 and bytes the ANSI code page rejects become
+// U+FFFD, an odd last byte of UTF-16 too; lone UTF-16 surrogates stay.
+std::u16string DecodeText(std::string_view bytes);
+
+// The bytes of text in UTF-8 with a byte-order mark, or in the ANSI code page
+// (encoding Ansi) where a character the code page lacks becomes '?'. UTF-16
+// encodings are written as UTF-8.
+std::string EncodeText(std::u16string_view text, TextEncoding encoding);
+
+// text cut into lines: CR LF, CR and LF each end a line; a line break at the
+// very end opens no further line, so "" has no lines and "a\r\n" has one.
+std::vector<std::u16string> SplitLines(std::u16string_view text);
+
+// Replaces text with the decoded text of the file at path and, when encoding
+// is given, tells the encoding it was read in; false, leaving both alone,
+// when the file cannot be read.
+bool ReadTextFile(const std::u16string& path, std::u16string& text,
+                  TextEncoding* encoding = nullptr);
 
 // ---- keyboard --------------------------------------------------------------
 
