@@ -1,5 +1,5 @@
 # Installs the build tree into a scratch prefix, then builds against it the
-# consumer project and jgdump, a tool of the project that uses only the
+# consumer project (C++ and C) and jgdump, a tool of the project that uses only the
 # installed API, and runs both.
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
@@ -24,6 +24,8 @@ function(build_against_package source name)
       "-DCMAKE_PREFIX_PATH=${prefix}"
       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
       "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+      "-DCMAKE_C_COMPILER=${C_COMPILER}"
+      "-DCMAKE_C_FLAGS=${C_FLAGS}"
       "-DCMAKE_BUILD_TYPE=${CONFIG}")
   run(${CMAKE_COMMAND} --build "${build}" ${config_args})
   if(EXISTS "${build}/${name}")
@@ -36,5 +38,7 @@ endfunction()
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}" ${config_args})
 build_against_package("${CONSUMER_SOURCE_DIR}" consumer)
 run("${program}")
+get_filename_component(consumer_dir "${program}" DIRECTORY)
+run("${consumer_dir}/consumer_c")   # the C interface through RirEvade::Shared
 build_against_package("${JGDUMP_SOURCE_DIR}" jgdump)
 run("${program}" "${SAMPLE}")
