@@ -1,6 +1,8 @@
 # Installs the build tree into a scratch prefix, then builds against it the
-# consumer project and jgdump, a tool of the project that uses only the
-# installed API, and runs both.
+# consumer project, jgdump (a tool of the project that uses only the
+# installed API) and each example plug-in from its own folder, and runs them:
+# the examples on a copy of the sample, their answers compared with their
+# expected ones.
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
 
@@ -38,3 +40,10 @@ build_against_package("${CONSUMER_SOURCE_DIR}" consumer)
 run("${program}")
 build_against_package("${JGDUMP_SOURCE_DIR}" jgdump)
 run("${program}" "${SAMPLE}")
+foreach(example recolour bounds)
+  build_against_package("${EXAMPLES_DIR}/${example}" ${example})
+  set(exchange "${WORK_DIR}/${example}-JWC_TEMP.TXT")
+  configure_file("${SAMPLE}" "${exchange}" COPYONLY)
+  run("${program}" "${exchange}")
+  run(${CMAKE_COMMAND} -E compare_files "${exchange}" "${EXAMPLES_DIR}/${example}/expected/utf8.txt")
+endforeach()
