@@ -1,6 +1,8 @@
 # Installs the build tree into a scratch prefix, then builds against it the
-# consumer project (C++ and C) and jgdump, a tool of the project that uses only the
-# installed API, and runs both.
+# consumer project (C++ and C), jgdump (a tool of the project that uses only the
+# installed API) and each example plug-in from its own folder, and runs them:
+# the examples on a copy of the sample, their answers compared with their
+# expected ones.
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
 
@@ -42,3 +44,10 @@ get_filename_component(consumer_dir "${program}" DIRECTORY)
 run("${consumer_dir}/consumer_c")   # the C interface through RirEvade::Shared
 build_against_package("${JGDUMP_SOURCE_DIR}" jgdump)
 run("${program}" "${SAMPLE}")
+foreach(example recolour bounds)
+  build_against_package("${EXAMPLES_DIR}/${example}" ${example})
+  set(exchange "${WORK_DIR}/${example}-JWC_TEMP.TXT")
+  configure_file("${SAMPLE}" "${exchange}" COPYONLY)
+  run("${program}" "${exchange}")
+  run(${CMAKE_COMMAND} -E compare_files "${exchange}" "${EXAMPLES_DIR}/${example}/expected/utf8.txt")
+endforeach()
