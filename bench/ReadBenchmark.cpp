@@ -9,7 +9,7 @@
 #include <string>
 
 #include "CountingAllocator.h"
-#include "ExchangeFileGenerator.h"
+#include "SampleDrawing.h"
 #include "RirEvade/RirEvade.h"
 
 namespace {
