@@ -56,6 +56,7 @@ void CopyDrawingHeader(const RirEvade::TJGdata& from, RirEvade::TJGdata& to) {
 
 std::string RunnerName(const fs::path& plugin, const Launch& launch) {
   const PluginKind kind = KindOf(plugin);
+  if (!launch.interpreter.empty()) return "through " + launch.interpreter.u8string();
   if (launch.throughWine) {
     const std::string prefix = " (prefix " + launch.command.environment.front().second + ")";
     return (kind == PluginKind::BatchFile ? "through Wine's cmd" : "through Wine") + prefix;

@@ -39,8 +39,31 @@ PluginKind KindOf(const std::filesystem::path& plugin) {
   const std::string ext = Lower(plugin.extension().string());
   if (ext == ".exe") return PluginKind::WindowsProgram;
   if (ext == ".bat" || ext == ".cmd") return PluginKind::BatchFile;
+  if (ext == ".py") return PluginKind::PythonScript;
   return PluginKind::Native;
 }
+
+namespace {
+
+// The Python interpreter for a script plug-in; empty, with error set, when
+// there is none.
+std::filesystem::path FindPython(std::string& error) {
+  if (const char* own = std::getenv("JGBENCH_PYTHON"); own != nullptr && *own != '\0') {
+    return std::filesystem::path(own);
+  }
+#ifdef _WIN32
+  for (const char* name : {"python", "py"}) {
+#else
+  for (const char* name : {"python3"}) {
+#endif
+    std::filesystem::path found = FindOnPath(name);
+    if (!found.empty()) return found;
+  }
+  error = "a Python plug-in needs Python 3 on PATH (or JGBENCH_PYTHON set to it)";
+  return {};
+}
+
+}  // namespace
 
 #ifdef _WIN32
 
@@ -63,6 +86,9 @@ Launch PrepareLaunch(const std::filesystem::path& plugin) {
       shell = FindOnPath("cmd");
     }
     launch.command.argv = {shell, L"/c", plugin};
+  } else if (KindOf(plugin) == PluginKind::PythonScript) {
+    launch.interpreter = FindPython(launch.error);
+    launch.command.argv = {launch.interpreter, plugin};
   } else {
     launch.command.argv = {plugin};
   }
@@ -96,6 +122,12 @@ Launch PrepareLaunch(const std::filesystem::path& plugin) {
   Launch launch;
   launch.command.workingFolder = plugin.parent_path();
   const PluginKind kind = KindOf(plugin);
+  if (kind == PluginKind::PythonScript) {
+    launch.interpreter = FindPython(launch.error);
+    launch.command.argv = {launch.interpreter, plugin};
+    launch.command.leftovers = Command::Leftovers::End;
+    return launch;
+  }
   if (kind == PluginKind::Native) {
     if (access(plugin.c_str(), X_OK) != 0) {
       launch.error = "not executable (a plug-in for this system needs the execute permission; "

@@ -1,6 +1,7 @@
 // How the host would start a plug-in on this system: a program directly, a
 // batch file through the command interpreter, and on Linux a Windows program
-// or batch file through Wine.
+// or batch file through Wine; a Python script through the interpreter of
+// this system.
 #ifndef JGBENCH_LAUNCHER_H
 #define JGBENCH_LAUNCHER_H
 
@@ -11,15 +12,17 @@
 
 namespace jgbench {
 
-enum class PluginKind { Native, WindowsProgram, BatchFile };
+enum class PluginKind { Native, WindowsProgram, BatchFile, PythonScript };
 
 // The kind of plug-in by its name: ".exe" a Windows program, ".bat" and
-// ".cmd" batch files (any letter case), anything else a native program.
+// ".cmd" batch files, ".py" a Python script (any letter case), anything else
+// a native program.
 PluginKind KindOf(const std::filesystem::path& plugin);
 
 struct Launch {
   Command command;
   bool throughWine = false;
+  std::filesystem::path interpreter;  // a script's interpreter, when there is one
   std::string error;  // why the plug-in cannot be started here; empty when it can
 };
 
