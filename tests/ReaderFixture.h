@@ -11,7 +11,7 @@
 
 #include "RecordText.h"
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/TempFileLoad.h"
+#include "RirEvade/detail/Reader.h"
 #include "TestSupport.h"
 
 namespace testsupport {
