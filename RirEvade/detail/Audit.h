@@ -69,7 +69,13 @@ class DecodeCheck {
   std::size_t Line(const char16_t* line, const char16_t* end) noexcept;
 
  private:
-  std::string_view rest_;  // UTF-8: the bytes from the next line on
+  // UTF-8: the offset of c at or behind pos_, or the size of body_.
+  std::size_t Find(char c) const noexcept;
+
+  std::string_view body_;  // UTF-8: the text's bytes
+  std::size_t pos_ = 0;     // UTF-8: where the next line begins
+  std::size_t nextCr_ = 0;  // UTF-8: the next CR and LF at or behind pos_ once
+  std::size_t nextLf_ = 0;  //   pos_ has not passed them
   MyFunc::TextEncoding encoding_;
   bool oddLastByte_ = false;
 };

@@ -96,6 +96,8 @@ TEST(ReaderFindings, HostileLinesGiveTheirFindings) {
       // Bytes that could not be decoded: UTF-8 beside a real U+FFFD, the ANSI
       // code page, and an odd last byte of UTF-16.
       {bom + "ch 0 0 1 0 \"\xEF\xBF\xBD a\xFF\xFE\n", "1:5:undecodable"},
+      // ... lines ended by CR, CR LF and LF, a real U+FFFD before the bad byte.
+      {bom + "ch 0 0 1 0 \"\xEF\xBF\xBD\rhk 1\r\n\nch 0 0 1 0 \"a\xFF\n", "4:5:undecodable"},
       {"ch 0 0 1 0 \"a\x81 b\n", "1:5:undecodable"},
       {std::string("\xFF\xFEh\0k\0 \0" "1\0\n\0h\0k\0 \0" "1\0z", 21), "2:1:undecodable 2:1:not-a-number"},
   };
