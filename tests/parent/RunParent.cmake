@@ -26,7 +26,7 @@ endfunction()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 run(${CMAKE_COMMAND} -S "${CMAKE_CURRENT_LIST_DIR}" -B "${build}"
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DRIREVADE_DIR=${source}"
+    -DCMAKE_BUILD_TYPE=Debug "-DRIREVADE_DIR=${source}"
     "-DCMAKE_CXX_FLAGS=-include ${CMAKE_CURRENT_LIST_DIR}/NewCompilerWarning.h")
 run(${CMAKE_COMMAND} --build "${build}" --parallel ${JOBS} --target MyFunc)
 if(NOT output MATCHES "warning: #warning \"a warning the library does not fix\"")
