@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "MyFunc/MyFunc.h"
+
 namespace RirEvade::draw {
 namespace {
 
@@ -109,7 +111,6 @@ void AreaElement(const Overlays& o, Canvas& c) {
 }
 
 void IndicatedPointElements(const TJGdata& g, const Overlays& o, Canvas& c) {
-  static constexpr const char* kMarkers[] = {"", "-", "ln", "ci", "ch"};
   SvgOut& out = c.out();
   out.Raw("<g id=\"indicated-points\" fill=\"none\"");
   c.StrokeColour(kPointColour);
@@ -117,7 +118,7 @@ void IndicatedPointElements(const TJGdata& g, const Overlays& o, Canvas& c) {
   const double r = kPointRadius * c.pixel();
   for (int n : o.pointNumbers) {
     const TJwwIndPoint& ip = g.IPoints[static_cast<std::size_t>(n)];
-    const char* marker = ip.sta >= 0 && ip.sta <= 4 ? kMarkers[ip.sta] : "";
+    const std::string marker = MyFunc::Utf16ToUtf8(IndicatedPointMarker(ip.sta));  // ASCII
     const double x = c.X(ip.x), y = c.Y(ip.y);
     out.Raw("<g data-kind=\"indicated-point\" data-index=\"").Int(n).Raw("\" data-marker=\"");
     out.Raw(marker).Raw("\"><circle cx=\"").Num(x).Raw("\" cy=\"").Num(y).Raw("\" r=\"").Num(r);

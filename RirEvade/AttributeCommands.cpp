@@ -6,31 +6,25 @@
 #include <utility>
 
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/CommandLine.h"
-#include "RirEvade/detail/HostDefaults.h"
-#include "RirEvade/detail/TextCleaning.h"
+#include "RirEvade/detail/Rules.h"
+#include "RirEvade/detail/Vocabulary.h"
+#include "RirEvade/detail/Writer.h"
 
 namespace RirEvade {
-namespace {
 
-// Integer results wrap modulo 2^32, as the host's 32-bit arithmetic does.
-std::int32_t Wrap(std::int64_t v) noexcept {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-}
-
-}  // namespace
+using detail::Wrap32;
 
 std::int32_t TJGdata::ConvCol(std::int32_t col) const {
   if (col <= 0) return CurCol;
   if (col <= 9) return col;
-  return Wrap(static_cast<std::int64_t>(col) + 91);
+  return Wrap32(static_cast<std::int64_t>(col) + 91);
 }
 
 std::int32_t TJGdata::ConvLtp(std::int32_t ltp) const {
   if (ltp <= 0) return CurLtp;
   if (ltp <= 9) return ltp;
   if (ltp <= 18) return ltp + 1;
-  return Wrap(static_cast<std::int64_t>(ltp) + 12);
+  return Wrap32(static_cast<std::int64_t>(ltp) + 12);
 }
 
 void TJGdata::S_LGrp(std::int32_t lgrp) {
@@ -96,7 +90,7 @@ void TJGdata::S_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int3
 }
 
 void TJGdata::S_Mbs(std::int32_t mbs) {
-  if (mbs < 0 || mbs > 8) mbs = 0;
+  mbs = detail::CcValueOrZero(mbs);
   if (!w_FlgMbs && mbs == w_Mbs) return;
   SendMem(detail::CommandLine("cc").Int(mbs).Take());
   w_Mbs = mbs;
@@ -124,7 +118,7 @@ void TJGdata::S_PCol(std::int32_t col, std::int32_t mode) {
 }
 
 void TJGdata::S_SCol(std::int32_t col) {
-  if (col < 0 || col > 0xFFFFFF) col = 0;
+  col = detail::RgbOrZero(col);
   // A solid colour is line colour 10 with an RGB value: it is written again
   // after any other line colour.
   if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
@@ -136,8 +130,7 @@ void TJGdata::S_SCol(std::int32_t col) {
 }
 
 void TJGdata::S_SColRGB(std::int32_t r, std::int32_t g, std::int32_t b) {
-  auto component = [](std::int32_t c) { return c < 0 || c > 255 ? 0 : c; };
-  const std::int32_t value = component(r) + component(g) * 256 + component(b) * 65536;
+  const std::int32_t value = detail::RgbOfComponents(r, g, b);
   if (!w_FlgSCol && value == w_SlCol) return;
   SendMem(detail::CommandLine("lc10 ").Int(value).Take());
   w_SlCol = value;

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "MyFunc/MyFunc.h"
-#include "RirEvade/detail/TempLineParser.h"
+#include "RirEvade/detail/Reader.h"
+#include "RirEvade/detail/Vocabulary.h"
 
 namespace RirEvade::detail {
 namespace {
@@ -50,7 +51,7 @@ void TempLineParser::Layer() {
   g_.w_Lay = v;
   // A layer group outside the tables (left by a building or output
   // operation) addresses no state entry.
-  if (n() >= 2 && detail::InLayerRange(g_.w_LGrp)) {
+  if (n() >= 2 && InLayerRange(g_.w_LGrp)) {
     const auto entry = static_cast<std::size_t>(g_.w_LGrp * 16 + v);
     if (entry < g_.LayStat.size()) g_.LayStat[entry] = I(1);
   }
@@ -130,7 +131,7 @@ void TempLineParser::PointColour() {
 
 void TempLineParser::CurveStart() {
   // Curve numbers count up; past the largest 32-bit value they wrap.
-  g_.w_CrvNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(g_.w_CrvNo) + 1u);
+  g_.w_CrvNo = Wrap32(std::int64_t{g_.w_CrvNo} + 1);
   g_.w_CrvFl = true;
   g_.w_DimFl = false;
 }
@@ -150,9 +151,8 @@ void TempLineParser::GroupEnd() {
 void TempLineParser::IndicatedPointNumber() {
   const std::u16string_view first = Item(0);
   std::size_t count = first.size();
-  static constexpr std::u16string_view kMarkers[] = {u"ln", u"ci", u"ch"};
-  for (std::u16string_view marker : kMarkers) {
-    const std::size_t p = first.find(marker);
+  for (std::int32_t code = 2; code <= 4; ++code) {
+    const std::size_t p = first.find(IndicatedPointMarker(code));
     if (p != std::u16string_view::npos) count = p >= 3 ? p - 3 : 0;
   }
   g_.w_IPNo = MyFunc::StrToI(first.substr(3, count));

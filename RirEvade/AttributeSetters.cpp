@@ -1,16 +1,9 @@
 // Attribute setters of the building operations: they set the current
 // attributes that every entity built afterwards carries.
-#include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/HostDefaults.h"
+#include "RirEvade/detail/Rules.h"
 
 namespace RirEvade {
-namespace {
-
-std::int32_t ClampComponent(std::int32_t v) { return v < 0 || v > 255 ? 0 : v; }
-
-}  // namespace
-
 std::int32_t TJGdata::ColToRGB(std::int32_t col) const { return HostColourRGB(col); }
 
 void TJGdata::A_LGrp(std::int32_t lgrp) { w_LGrp = lgrp; }
@@ -45,7 +38,7 @@ void TJGdata::A_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int3
   aCol = ColToRGB(k.col);
 }
 
-void TJGdata::A_Mbs(std::int32_t mbs) { w_Mbs = mbs < 0 || mbs > 8 ? 0 : mbs; }
+void TJGdata::A_Mbs(std::int32_t mbs) { w_Mbs = detail::CcValueOrZero(mbs); }
 
 void TJGdata::A_Font(std::u16string_view fnt) {
   if (fnt.empty() || fnt == u"<>") {
@@ -62,13 +55,13 @@ void TJGdata::A_PCol(std::int32_t col, std::int32_t mode) {
 }
 
 void TJGdata::A_SCol(std::int32_t col) {
-  if (col < 0 || col > 0xFFFFFF) col = 0;
+  col = detail::RgbOrZero(col);
   w_SlCol = col;
   aSCol = col;
 }
 
 void TJGdata::A_SColRGB(std::int32_t r, std::int32_t g, std::int32_t b) {
-  std::int32_t value = MyFunc::RGBValue(ClampComponent(r), ClampComponent(g), ClampComponent(b));
+  const std::int32_t value = detail::RgbOfComponents(r, g, b);
   w_SlCol = value;
   aSCol = value;
 }

@@ -1,6 +1,7 @@
 // The exchange object's lifetime, defaults, entity index and attribute stamp.
+#include <utility>
+
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/Growth.h"
 #include "RirEvade/detail/Internals.h"
 
 namespace RirEvade {
@@ -109,6 +110,18 @@ void detail::Internals::SetTextKind(const TJGdata& g, TJwwEntText& t) {
     t.md = g.w_MjsD;
     t.att.Col = g.w_MjsC;
   }
+}
+
+void detail::Internals::FillText(const TJGdata& g, TJwwEntText& t, std::int32_t no, double x1,
+                                 double y1, double x2, double y2, std::u16string st) {
+  t.no = no;
+  SetTextKind(g, t);
+  t.x1 = x1;
+  t.y1 = y1;
+  t.x2 = x2;
+  t.y2 = y2;
+  t.fo = g.w_Font;
+  t.st = std::move(st);
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& att) {

@@ -1,67 +1,50 @@
 // Entity builders: they append entities to the arrays exactly as the reader
 // stores them, stamped with the current attributes.
+#include <string>
+#include <utility>
+
 #include "RirEvade/RirEvade.h"
 #include "RirEvade/detail/Internals.h"
-#include "RirEvade/detail/SolidRules.h"
-#include "RirEvade/detail/TextRules.h"
-#include "RirEvade/detail/Tolerance.h"
+#include "RirEvade/detail/Rules.h"
 
 namespace RirEvade {
 
-using detail::Coincide;
 using detail::Internals;
+using detail::PointsCoincide;
 using detail::RadiusTooSmall;
 using detail::Vanishes;
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = Internals::AppendEntity(*this, 1, EntLine, EntLineN);
-  e.CrvNo = 0;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
+  if (PointsCoincide(ax1, ay1, ax2, ay2)) return;
+  Internals::AppendEntity(*this, EntKind::Line, EntLine, EntLineN,
+                          TJwwEntLine{{}, 0, ax1, ay1, ax2, ay2});
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = Internals::AppendEntity(*this, 5, EntPnt, EntPntN);
-  e.px = ax;
-  e.py = ay;
+  TJwwEntPnt& e = Internals::AppendEntity(*this, EntKind::Point, EntPnt, EntPntN,
+                                          TJwwEntPnt{{}, ax, ay});
   e.att.Col = w_PtCol;
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, std::int32_t acod) {
-  if (acod < -7 || acod > 11) acod = -3;
-  if (Vanishes(abai)) abai = 1;
-  TJwwEntMark& e = Internals::AppendEntity(*this, 6, EntMark, EntMarkN);
-  e.px = ax;
-  e.py = ay;
-  e.bai = abai;
-  e.ang = aang;
-  e.cod = acod;
+  detail::NormaliseMark(abai, acod);
+  TJwwEntMark& e = Internals::AppendEntity(*this, EntKind::Mark, EntMark, EntMarkN,
+                                           TJwwEntMark{{}, ax, ay, abai, aang, acod});
   e.att.Col = w_PtCol;
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
   if (RadiusTooSmall(ar)) return;
-  TJwwEntCircle& e = Internals::AppendEntity(*this, 2, EntCirc, EntCircN);
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
+  Internals::AppendEntity(*this, EntKind::Circle, EntCirc, EntCircN,
+                          TJwwEntCircle{{}, ax, ay, ar});
 }
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
   if (RadiusTooSmall(ar)) return;
   if (Vanishes(ah)) ah = 1;
-  TJwwEntArc& e = Internals::AppendEntity(*this, 3, EntArc, EntArcN);
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
-  e.sa = asa;
-  e.ea = aea;
-  e.he = ah;
-  e.ka = aka;
+  Internals::AppendEntity(*this, EntKind::Arc, EntArc, EntArcN,
+                          TJwwEntArc{{}, ax, ay, ar, asa, aea, ah, aka});
 }
 
 void TJGdata::A_Text(std::int32_t ano, double ax1, double ay1, double ax2, double ay2,
@@ -69,62 +52,34 @@ void TJGdata::A_Text(std::int32_t ano, double ax1, double ay1, double ax2, doubl
   if (ano < 0 || ano > 9) ano = 0;
   if (Vanishes(ax2) && Vanishes(ay2)) return;
   if (!detail::HasVisibleText(am)) return;
-  TJwwEntText& e = Internals::AppendEntity(*this, 4, EntText, EntTextN);
-  e.no = ano;
-  Internals::SetTextKind(*this, e);
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-  e.fo = w_Font;
-  e.st.assign(am.data(), am.size());
+  TJwwEntText& e = Internals::AppendEntity(*this, EntKind::Text, EntText, EntTextN, TJwwEntText{});
+  Internals::FillText(*this, e, ano, ax1, ay1, ax2, ay2, std::u16string(am));
 }
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) {
-  if (Coincide(lx1, ly1, lx2, ly2)) return;
+  if (PointsCoincide(lx1, ly1, lx2, ly2)) return;
   if (Vanishes(tx2) && Vanishes(ty2)) return;
   std::u16string text = detail::HasVisibleText(m)
                             ? std::u16string(m)
                             : detail::DimensionLengthText(lx1, ly1, lx2, ly2);
-  TJwwEntDim& e = Internals::AppendEntity(*this, 7, EntDim, EntDimN);
+  TJwwEntDim& e = Internals::AppendEntity(*this, EntKind::Dimension, EntDim, EntDimN, TJwwEntDim{});
+  e.lin = TJwwEntLine{{}, 0, lx1, ly1, lx2, ly2};
   SetEntAttr(e.lin.att);
   SetEntAttr(e.txt.att);
-  e.lin.CrvNo = 0;
-  e.lin.x1 = lx1;
-  e.lin.y1 = ly1;
-  e.lin.x2 = lx2;
-  e.lin.y2 = ly2;
-  e.txt.no = 2;
-  Internals::SetTextKind(*this, e.txt);
-  e.txt.x1 = tx1;
-  e.txt.y1 = ty1;
-  e.txt.x2 = tx2;
-  e.txt.y2 = ty2;
-  e.txt.fo = w_Font;
-  e.txt.st = std::move(text);
+  Internals::FillText(*this, e.txt, 2, tx1, ty1, tx2, ty2, std::move(text));
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = Internals::AppendEntity(*this, 9, EntSld2, EntSld2N);
-  e.Color = w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
+  if (PointsCoincide(ax1, ay1, ax2, ay2)) return;
+  Internals::AppendEntity(*this, EntKind::Solid2, EntSld2, EntSld2N,
+                          TJwwEntSld2{{}, w_SlCol, ax1, ay1, ax2, ay2});
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
   if (!detail::TriangleHasExtent(ax1, ay1, ax2, ay2, ax3, ay3)) return;
-  TJwwEntSld3& e = Internals::AppendEntity(*this, 10, EntSld3, EntSld3N);
-  e.Color = w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-  e.x3 = ax3;
-  e.y3 = ay3;
+  Internals::AppendEntity(*this, EntKind::Solid3, EntSld3, EntSld3N,
+                          TJwwEntSld3{{}, w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3});
 }
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
@@ -137,65 +92,36 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     A_Solid3(x[a], y[a], x[b], y[b], x[d], y[d]);
   }
   if (c.count != 4) return;
-  TJwwEntSld4& e = Internals::AppendEntity(*this, 11, EntSld4, EntSld4N);
-  e.Color = w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-  e.x3 = ax3;
-  e.y3 = ay3;
-  e.x4 = ax4;
-  e.y4 = ay4;
+  Internals::AppendEntity(*this, EntKind::Solid4, EntSld4, EntSld4N,
+                          TJwwEntSld4{{}, w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4});
 }
-
-namespace {
-
-template <class T>
-void FillCircularSolid(T& e, std::int32_t colour, double ax, double ay, double ar, double ah,
-                       double aka, double asa, double ada) {
-  e.Color = colour;
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
-  e.he = ah;
-  e.ka = aka;
-  e.sa = asa;
-  e.da = ada;
-}
-
-}  // namespace
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, std::int32_t acod) {
   if (!detail::DiscHasExtent(ar, ah) || !detail::IsSolidCCode(acod)) return;
-  TJwwEntSldC& e = Internals::AppendEntity(*this, 12, EntSldC, EntSldCN);
-  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.fl = acod;
+  Internals::AppendEntity(*this, EntKind::SolidC, EntSldC, EntSldCN,
+                          TJwwEntSldC{{}, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod});
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, std::int32_t acod) {
   if (!detail::DiscHasExtent(ar, ah) || !detail::IsSolidDCode(acod)) return;
-  TJwwEntSldC& e = Internals::AppendEntity(*this, 13, EntSldE, EntSldEN);
-  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.fl = acod;
+  Internals::AppendEntity(*this, EntKind::SolidE, EntSldE, EntSldEN,
+                          TJwwEntSldC{{}, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod});
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (!detail::RingHasExtent(ar, ah, ari)) return;
-  TJwwEntSldD& e = Internals::AppendEntity(*this, 14, EntSldO, EntSldON);
-  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.ri = ari;
+  Internals::AppendEntity(*this, EntKind::SolidO, EntSldO, EntSldON,
+                          TJwwEntSldD{{}, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari});
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (!detail::RingHasExtent(ar, ah, ari)) return;
-  TJwwEntSldD& e = Internals::AppendEntity(*this, 15, EntSldG, EntSldGN);
-  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.ri = ari;
+  Internals::AppendEntity(*this, EntKind::SolidG, EntSldG, EntSldGN,
+                          TJwwEntSldD{{}, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari});
 }
 
 }  // namespace RirEvade

@@ -10,38 +10,34 @@
 
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/CommandLine.h"
-#include "RirEvade/detail/Growth.h"
-#include "RirEvade/detail/SolidRules.h"
-#include "RirEvade/detail/TextCleaning.h"
-#include "RirEvade/detail/TextRules.h"
-#include "RirEvade/detail/Tolerance.h"
+#include "RirEvade/detail/Internals.h"
+#include "RirEvade/detail/Rules.h"
+#include "RirEvade/detail/Writer.h"
 
 namespace RirEvade {
 namespace {
 
-using detail::Coincide;
 using detail::CommandLine;
+using detail::PointsCoincide;
 using detail::RadiusTooSmall;
 using detail::Vanishes;
 
-// The key of text record code no; 0 and unknown codes give "ch".
-std::string_view TextKey(std::int32_t no) noexcept {
-  static constexpr std::string_view kKeys[] = {"ch", "cv", "cs", "cr", "co",
-                                               "cp", "ct", "ck", "cz", "c2"};
-  return no >= 1 && no <= 9 ? kKeys[no] : kKeys[0];
+// The key of text record code no; unknown codes give "ch", that of code 0.
+std::u16string_view TextKey(std::int32_t no) noexcept {
+  const std::u16string_view key = TextRecordKey(no);
+  return key.empty() ? TextRecordKey(0) : key;
 }
 
 // The header of a text: key, position and vector, then a blank and a double
 // quote, behind which the file carries the text.
-std::u16string TextHeader(std::string_view key, double x1, double y1, double x2, double y2) {
+std::u16string TextHeader(std::u16string_view key, double x1, double y1, double x2, double y2) {
   return CommandLine(key).Reals({x1, y1, x2, y2}).Text(" \"").Take();
 }
 
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (Coincide(x1, y1, x2, y2)) return;
+  if (PointsCoincide(x1, y1, x2, y2)) return;
   SendMem(CommandLine("").Real(x1).Reals({y1, x2, y2}).Take());
 }
 
@@ -82,8 +78,7 @@ void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
 void TJGdata::S_Ten(double x, double y) { SendMem(CommandLine("pt").Reals({x, y}).Take()); }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, std::int32_t cod) {
-  if (cod < -7 || cod > 11) cod = -3;
-  if (Vanishes(bai)) bai = 1;
+  detail::NormaliseMark(bai, cod);
   SendMem(CommandLine("pt").Reals({x, y, bai, ang}).Text(" ").Int(cod).Take());
 }
 
@@ -107,19 +102,19 @@ void TJGdata::S_Text(std::int32_t no, double x1, double y1, double x2, double y2
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) {
-  if (Coincide(lx1, ly1, lx2, ly2)) return;
+  if (PointsCoincide(lx1, ly1, lx2, ly2)) return;
   if (Vanishes(tx2) && Vanishes(ty2)) return;
   std::u16string text = detail::HasVisibleText(m)
                             ? detail::WithoutLineBreaks(m)
                             : detail::DimensionLengthText(lx1, ly1, lx2, ly2);
   SendMem(u"msg");
   SendMem(CommandLine("").Real(lx1).Reals({ly1, lx2, ly2}).Take());
-  SendMem(TextHeader("cs", tx1, ty1, tx2, ty2));
+  SendMem(TextHeader(TextRecordKey(2), tx1, ty1, tx2, ty2));
   SendMem(std::move(text));
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (Coincide(x1, y1, x2, y2)) return;
+  if (PointsCoincide(x1, y1, x2, y2)) return;
   SendMem(CommandLine("sl").Reals({x1, y1, x2, y2}).Take());
 }
 

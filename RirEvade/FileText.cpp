@@ -1,16 +1,15 @@
 // Forming the lines of the exchange file from the output queue.
-#include "RirEvade/detail/FileText.h"
+#include "RirEvade/detail/Writer.h"
 
 #include <algorithm>
 #include <cstddef>
+
+#include "RirEvade/detail/Vocabulary.h"
 
 namespace RirEvade::detail {
 namespace {
 
 constexpr bool IsSeparator(char16_t c) noexcept { return c == u' ' || c == u'\t'; }
-
-constexpr std::u16string_view kTextKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                             u"cp", u"ct", u"ck", u"cz", u"c2"};
 
 }  // namespace
 
@@ -22,7 +21,7 @@ bool IsTextHeader(std::u16string_view line) noexcept {
   std::size_t end = begin;
   while (end < n && !IsSeparator(line[end])) ++end;
   const std::u16string_view key = line.substr(begin, end - begin);
-  return std::find(std::begin(kTextKeys), std::end(kTextKeys), key) != std::end(kTextKeys);
+  return TextKeyCode(key) >= 0;
 }
 
 std::u16string ComposeFileText(const std::vector<std::u16string>& lines, std::int32_t count) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "MyFunc/MyFunc.h"
-#include "RirEvade/detail/TempLineParser.h"
+#include "RirEvade/detail/Reader.h"
+#include "RirEvade/detail/Vocabulary.h"
 
 namespace RirEvade::detail {
 
@@ -60,7 +61,7 @@ void TempLineParser::LayerGroupName() {
   const std::int32_t lg = g_.w_LGrp;
   // A layer group outside the tables (left by a building or output operation)
   // names nothing.
-  if (detail::InLayerRange(lg) && static_cast<std::size_t>(lg) < g_.LGrpName.size()) {
+  if (InLayerRange(lg) && static_cast<std::size_t>(lg) < g_.LGrpName.size()) {
     g_.LGrpName[static_cast<std::size_t>(lg)] = std::move(name);
   }
 }
@@ -69,7 +70,7 @@ void TempLineParser::LayerName() {
   std::u16string name = JoinedName(items_);
   const std::int32_t lg = g_.w_LGrp;
   const std::int32_t ly = g_.w_Lay;
-  if (!detail::InLayerRange(lg) || !detail::InLayerRange(ly)) return;
+  if (!InLayerRange(lg) || !InLayerRange(ly)) return;
   const auto entry = static_cast<std::size_t>(lg * 16 + ly);
   if (entry < g_.LayName.size()) g_.LayName[entry] = std::move(name);
 }
@@ -80,9 +81,8 @@ void TempLineParser::IndicatedPoint() {
   const std::u16string_view first = Item(0);
   std::u16string_view number = first.substr(2);
   std::int32_t marker = 0;
-  static constexpr std::u16string_view kMarkers[] = {u"-", u"ln", u"ci", u"ch"};
   for (std::int32_t code = 1; code <= 4; ++code) {
-    const std::size_t p = first.find(kMarkers[code - 1]);
+    const std::size_t p = first.find(IndicatedPointMarker(code));
     if (p != std::u16string_view::npos) {
       number = first.substr(2, p >= 2 ? p - 2 : 0);
       marker = code;
@@ -96,7 +96,7 @@ void TempLineParser::IndicatedPoint() {
   point.y = F(2);
   point.sta = marker;
   // The count of records taken wraps past the largest 32-bit value.
-  g_.IPointN = static_cast<std::int32_t>(static_cast<std::uint32_t>(g_.IPointN) + 1u);
+  g_.IPointN = Wrap32(std::int64_t{g_.IPointN} + 1);
 }
 
 }  // namespace RirEvade::detail

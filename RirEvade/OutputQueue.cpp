@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/CommandLine.h"
-#include "RirEvade/detail/Defaults.h"
-#include "RirEvade/detail/Growth.h"
-#include "RirEvade/detail/TextCleaning.h"
+#include "RirEvade/detail/Internals.h"
+#include "RirEvade/detail/Vocabulary.h"
+#include "RirEvade/detail/Writer.h"
 
 namespace RirEvade {
 

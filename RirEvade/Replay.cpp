@@ -6,11 +6,12 @@
 
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/Vocabulary.h"
 
 namespace RirEvade {
 namespace {
 
-bool InLayerRange(std::int32_t v) { return v >= 0 && v <= 15; }
+using detail::InLayerRange;
 
 // The stored value unless the parameter overrides it (-1 keeps the stored one).
 std::int32_t Pick(std::int32_t parameter, std::int32_t stored) {

@@ -1,10 +1,8 @@
 // Loading the exchange file and handing its lines to the parser.
-#include "RirEvade/detail/TempFileLoad.h"
+#include "RirEvade/detail/Reader.h"
 
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/TempLineParser.h"
-#include "RirEvade/detail/TextDecoding.h"
 
 namespace RirEvade {
 

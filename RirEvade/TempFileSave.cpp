@@ -4,7 +4,7 @@
 
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/FileText.h"
+#include "RirEvade/detail/Writer.h"
 
 namespace RirEvade {
 

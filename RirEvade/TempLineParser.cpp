@@ -1,7 +1,8 @@
 // Splitting a line of the exchange file and dispatching it on its key. The
 // keys are tried in a fixed order, the first that fits decides; keys that
 // share a first letter keep that order among themselves.
-#include "RirEvade/detail/TempLineParser.h"
+#include "RirEvade/detail/Reader.h"
+#include "RirEvade/detail/Vocabulary.h"
 
 #include "MyFunc/MyFunc.h"
 
@@ -69,12 +70,9 @@ void TempLineParser::Dispatch() {
       if (StartsWith(key, u"cc")) return TextCc();
       if (key == u"ci" && count == 4) return Circle();
       if (key == u"ci" && count >= 8) return Arc();
-      if (key.size() == 2 && count >= 6) {
-        // The text records and their codes, in the order of the codes.
-        static constexpr char16_t kTextKeys[] = u"hvsroptkz2";
-        for (std::int32_t code = 0; code < 10; ++code) {
-          if (key[1] == kTextKeys[code]) return TextOrDimension(code);
-        }
+      if (count >= 6) {
+        const std::int32_t code = TextKeyCode(key);
+        if (code >= 0) return TextOrDimension(code);
       }
       break;
     case u'z':
@@ -104,10 +102,10 @@ void TempLineParser::Dispatch() {
           if (count == 7) return Solid3();
           if (count >= 9) return Solid4();
         } else if (count >= 9) {
-          if (key[1] == u'c') return CircularSolidC(12, g_.EntSldC, g_.EntSldCN);
-          if (key[1] == u'e') return CircularSolidC(13, g_.EntSldE, g_.EntSldEN);
-          if (key[1] == u'o') return CircularSolidD(14, g_.EntSldO, g_.EntSldON);
-          if (key[1] == u'g') return CircularSolidD(15, g_.EntSldG, g_.EntSldGN);
+          if (key[1] == u'c') return CircularSolidC(EntKind::SolidC, g_.EntSldC, g_.EntSldCN);
+          if (key[1] == u'e') return CircularSolidC(EntKind::SolidE, g_.EntSldE, g_.EntSldEN);
+          if (key[1] == u'o') return CircularSolidD(EntKind::SolidO, g_.EntSldO, g_.EntSldON);
+          if (key[1] == u'g') return CircularSolidD(EntKind::SolidG, g_.EntSldG, g_.EntSldGN);
         }
       }
       break;

@@ -1,8 +1,7 @@
 // The piecewise decoding of the exchange file.
-#include "RirEvade/detail/TextDecoding.h"
+#include "RirEvade/detail/Reader.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "MyFunc/detail/Utf.h"
 #include "MyFunc/platform/Platform.h"
@@ -26,8 +25,8 @@ TextPieces::TextPieces(std::string_view body, TextEncoding encoding, std::size_t
     : rest_(body), encoding_(encoding), chunkBytes_(std::max<std::size_t>(chunkBytes, 1)) {
   if (encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Ansi) {
     // A NUL byte is a NUL character in UTF-8 and in the ANSI code pages.
-    const void* nul = std::memchr(rest_.data(), 0, rest_.size());
-    if (nul != nullptr) rest_ = rest_.substr(0, static_cast<const char*>(nul) - rest_.data());
+    const std::size_t nul = rest_.find('\0');
+    if (nul != std::string_view::npos) rest_ = rest_.substr(0, nul);
   }
 }
 

@@ -9,16 +9,6 @@ namespace {
 using MyFunc::FToStr;
 using MyFunc::IToStr;
 
-std::u16string MarkerText(std::int32_t sta) {
-  switch (sta) {
-    case 1: return u"-";
-    case 2: return u"ln";
-    case 3: return u"ci";
-    case 4: return u"ch";
-    default: return u"";
-  }
-}
-
 }  // namespace
 
 std::u16string HexText(std::int32_t v) {
@@ -84,7 +74,7 @@ GridTexts GridCells(const RirEvade::TJGdata& jg) {
     const auto index = static_cast<std::size_t>(r);
     const RirEvade::TJwwIndPoint p =
         index < jg.IPoints.size() ? jg.IPoints[index] : RirEvade::TJwwIndPoint{};
-    cells[index] = {IToStr(r), p.flg ? u"○" : u"－", FToStr(p.x), FToStr(p.y), MarkerText(p.sta)};
+    cells[index] = {IToStr(r), p.flg ? u"○" : u"－", FToStr(p.x), FToStr(p.y), std::u16string(RirEvade::IndicatedPointMarker(p.sta))};
   }
   return cells;
 }

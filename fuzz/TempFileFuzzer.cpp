@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/TempFileLoad.h"
+#include "RirEvade/detail/Reader.h"
 
 namespace {
 

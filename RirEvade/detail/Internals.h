@@ -3,25 +3,58 @@
 #ifndef RIREVADE_DETAIL_INTERNALS_H
 #define RIREVADE_DETAIL_INTERNALS_H
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/Growth.h"
 
 namespace RirEvade::detail {
 
+// ---- growth of the entity arrays, the entity index and the output queue ----
+
+// Raises count by one and returns the entry at the new count less one. When
+// the new count is 1 more than a multiple of 1000 the array's length becomes
+// count + 999, so its size() is always the count rounded up to a block of
+// 1000. Capacity grows geometrically underneath, keeping appends amortised
+// constant time. An array that a caller left shorter than its count is
+// brought to the block size first.
+template <class T>
+T& AppendEntry(std::vector<T>& array, std::int32_t& count) {
+  if (count < 0) count = 0;
+  ++count;
+  const auto n = static_cast<std::size_t>(count);
+  if (count % 1000 == 1 || array.size() < n) {
+    const std::size_t length = (n + 999) / 1000 * 1000;
+    if (length > array.capacity()) array.reserve(std::max(length, array.capacity() * 2));
+    array.resize(length);
+  }
+  return array[n - 1];
+}
+
+// Empties an array and releases its storage.
+template <class T>
+void Release(std::vector<T>& array) {
+  std::vector<T>().swap(array);
+}
+
+// ---- the friend type ----
+
 struct Internals {
   // Adds an entity of a kind as the reader and the builders do: the index
-  // entry, the growth of the kind's array, the attribute stamp; returns the
-  // new record for its own fields.
+  // entry, the growth of the kind's array, the filled record, and the
+  // attribute stamp on it; returns the stored record.
   template <class T>
   static T& AppendEntity(TJGdata& g, std::int32_t kind, std::vector<T>& array,
-                         std::int32_t& count) {
+                         std::int32_t& count, T record) {
     g.AddEntNo(kind, count < 0 ? 0 : count);
-    T& record = AppendEntry(array, count);
-    g.SetEntAttr(record.att);
-    return record;
+    T& stored = AppendEntry(array, count);
+    stored = std::move(record);
+    g.SetEntAttr(stored.att);
+    return stored;
   }
 
   // Stamps the current attributes into att (SetEntAttr).
@@ -31,8 +64,14 @@ struct Internals {
   // kind's sizes and colour (Mojisyu for kinds 1 to 10, else the free size).
   static void SetTextKind(const TJGdata& g, TJwwEntText& t);
 
+  // Fills a text as the reader and the builders store it, after its
+  // attribute stamp: record code no, the current text kind, reference point,
+  // direction, the current font and the text itself.
+  static void FillText(const TJGdata& g, TJwwEntText& t, std::int32_t no, double x1, double y1,
+                       double x2, double y2, std::u16string st);
+
   // The reader's line parser, which works on the current attributes directly
-  // (RirEvade/detail/TempLineParser.h).
+  // (RirEvade/detail/Reader.h).
   class TempLineParser;
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace RirEvade {
 
@@ -14,6 +15,19 @@ struct Finding {
   std::int32_t entity = -1;  // position in the entity index (EntNo); -1 for none
   std::string code;          // stable code in lower case with hyphens, e.g. "non-finite"
   std::string message;       // a short sentence in English, UTF-8
+};
+
+// Receives findings one at a time, in the order they are found.
+class FindingSink {
+ public:
+  virtual ~FindingSink() = default;
+  virtual void Report(const Finding& finding) = 0;
+};
+
+// A sink that keeps every finding.
+struct FindingList : FindingSink {
+  std::vector<Finding> items;
+  void Report(const Finding& finding) override { items.push_back(finding); }
 };
 
 }  // namespace RirEvade

@@ -202,6 +202,14 @@ inline constexpr std::int32_t SolidG = 15;    // EntSldG, TJwwEntSldD ("sg")
 // "solidC", "solidE", "solidO", "solidG"); the empty text for other codes.
 std::string_view EntKindName(std::int32_t yn) noexcept;
 
+// The key of text record code no, 0 "ch", 1 "cv", 2 "cs", 3 "cr", 4 "co",
+// 5 "cp", 6 "ct", 7 "ck", 8 "cz", 9 "c2"; the empty text for other codes.
+std::u16string_view TextRecordKey(std::int32_t no) noexcept;
+
+// The marker of an indicated point's code sta: 1 "-", 2 "ln", 3 "ci", 4 "ch";
+// the empty text for 0 (no marker) and other codes.
+std::u16string_view IndicatedPointMarker(std::int32_t sta) noexcept;
+
 // The RGB value r + g * 256 + b * 65536 of the host's colour number col
 // (1 to 9 and 101 to 116); 0 for every other number.
 std::int32_t HostColourRGB(std::int32_t col) noexcept;

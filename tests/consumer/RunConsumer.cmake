@@ -1,6 +1,8 @@
 # Installs the build tree into a scratch prefix, then builds against it the
-# consumer project and jgdump, a tool of the project that uses only the
-# installed API, and runs both.
+# consumer project (C++ and C), jgdump (a tool of the project that uses only the
+# installed API) and each example plug-in from its own folder, and runs them:
+# the examples on a copy of the sample, their answers compared with their
+# expected ones.
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
 
@@ -24,6 +26,8 @@ function(build_against_package source name)
       "-DCMAKE_PREFIX_PATH=${prefix}"
       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
       "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+      "-DCMAKE_C_COMPILER=${C_COMPILER}"
+      "-DCMAKE_C_FLAGS=${C_FLAGS}"
       "-DCMAKE_BUILD_TYPE=${CONFIG}")
   run(${CMAKE_COMMAND} --build "${build}" ${config_args})
   if(EXISTS "${build}/${name}")
@@ -36,5 +40,14 @@ endfunction()
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}" ${config_args})
 build_against_package("${CONSUMER_SOURCE_DIR}" consumer)
 run("${program}")
+get_filename_component(consumer_dir "${program}" DIRECTORY)
+run("${consumer_dir}/consumer_c")   # the C interface through RirEvade::Shared
 build_against_package("${JGDUMP_SOURCE_DIR}" jgdump)
 run("${program}" "${SAMPLE}")
+foreach(example recolour bounds)
+  build_against_package("${EXAMPLES_DIR}/${example}" ${example})
+  set(exchange "${WORK_DIR}/${example}-JWC_TEMP.TXT")
+  configure_file("${SAMPLE}" "${exchange}" COPYONLY)
+  run("${program}" "${exchange}")
+  run(${CMAKE_COMMAND} -E compare_files "${exchange}" "${EXAMPLES_DIR}/${example}/expected/utf8.txt")
+endforeach()

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "ReaderFixture.h"
-#include "RirEvade/detail/TempFileLoad.h"
-#include "RirEvade/detail/TextDecoding.h"
+#include "RirEvade/detail/Reader.h"
 
 using namespace std::string_view_literals;
 using testsupport::ReadBytes;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ReaderFixture.h"
-#include "RirEvade/detail/LineSplitter.h"
+#include "RirEvade/detail/Reader.h"
 
 using RirEvade::detail::LineItems;
 using RirEvade::detail::SplitItems;

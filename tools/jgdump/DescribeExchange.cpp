@@ -285,7 +285,6 @@ void Layers(ReportWriter& w, const TJGdata& g) {
 }
 
 void IndicatedPoints(ReportWriter& w, const TJGdata& g) {
-  static constexpr const char16_t* kMarkers[] = {u"", u"-", u"ln", u"ci", u"ch"};
   w.Int("IPointN", g.IPointN);
   w.BeginList("IPoints");
   for (std::size_t k = 1; k < g.IPoints.size(); ++k) {
@@ -296,7 +295,7 @@ void IndicatedPoints(ReportWriter& w, const TJGdata& g) {
     w.Real("x", p.x);
     w.Real("y", p.y);
     w.Int("sta", p.sta);
-    w.Text("marker", p.sta >= 0 && p.sta <= 4 ? kMarkers[p.sta] : u"?");
+    w.Text("marker", p.sta >= 0 && p.sta <= 4 ? IndicatedPointMarker(p.sta) : u"?");
     w.EndRecord();
   }
   w.EndList();

@@ -1,0 +1,240 @@
+// The reading side: decoding the exchange file a piece at a time, splitting
+// its lines into items, and the line parser that carries out each record on
+// the exchange object.
+#ifndef RIREVADE_DETAIL_READER_H
+#define RIREVADE_DETAIL_READER_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "MyFunc/MyFunc.h"
+#include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/Internals.h"
+
+namespace RirEvade::detail {
+
+using MyFunc::TextEncoding;
+
+// ---- loading ----
+
+// Reads bytes, the whole content of an exchange file, into g, as
+// OpenTempFile reads the file: the encoding by its byte-order mark, MojiCode
+// true for UTF-8, every line parsed in order, accumulating on what g holds.
+// OpenTempFile reads the file and hands its bytes here; the fuzzer and the
+// tests call it directly.
+void LoadTempFileBytes(TJGdata& g, std::string_view bytes);
+
+// ---- decoding ----
+
+// Hands out the text of a file's bytes (byte-order mark removed) as pieces of
+// UTF-16 that end after a line feed, so that no line spans two pieces. A NUL
+// ends the text. UTF-8 and ANSI bytes are decoded about chunkBytes at a time
+// into one reused buffer (a line longer than that makes its piece longer),
+// cut after an LF byte: 0x0A is never part of a multibyte character in UTF-8
+// or in any ANSI code page. UTF-16 is decoded whole.
+//
+//   TextPieces pieces(body, encoding);
+//   while (pieces.Next()) Use(pieces.data(), pieces.size());
+class TextPieces {
+ public:
+  static constexpr std::size_t kDefaultChunkBytes = std::size_t{1} << 20;
+
+  TextPieces(std::string_view body, TextEncoding encoding,
+             std::size_t chunkBytes = kDefaultChunkBytes);
+
+  // Decodes the next piece; false when the text is exhausted.
+  bool Next();
+  // The piece last decoded; the caller may change its units in place.
+  char16_t* data() { return &buffer_[0]; }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::string_view rest_;
+  TextEncoding encoding_;
+  std::size_t chunkBytes_;
+  std::u16string buffer_;
+  std::size_t size_ = 0;
+};
+
+// ---- splitting a line into items ----
+
+// The items of one line: views into the line's own (compacted) units.
+class LineItems {
+ public:
+  // A line holds at most this many items; items past the last are dropped.
+  static constexpr std::size_t kMaxItems = 400;
+
+  // The item count n; a line ending in separators ends with one empty item.
+  std::size_t count() const { return count_; }
+  // Item k, or the empty text for k at or beyond the count.
+  std::u16string_view operator[](std::size_t k) const {
+    if (k >= count_) return std::u16string_view();
+    return std::u16string_view(base_ + start_[k], start_[k + 1] - start_[k]);
+  }
+  // True for an empty line: a single empty item.
+  bool Empty() const { return count_ == 1 && start_[1] == 0; }
+
+ private:
+  template <bool kStopAtLineEnd>
+  friend char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept;
+
+  const char16_t* base_ = nullptr;
+  std::size_t count_ = 0;
+  std::array<std::size_t, kMaxItems + 1> start_{};
+};
+
+// Splits the units from line up to end into items. Blanks and tabs separate
+// items (a run of them separates once, leading ones are skipped); the first
+// double quote or "=" switches the rest of the line to verbatim, where blanks
+// and quotes belong to the item (the opening quote itself is dropped, "=" is
+// kept); control units are dropped, every other unit is kept, surrogates and
+// half-width katakana included. Kept units are moved towards line, so the
+// items end up side by side there.
+//
+// With kStopAtLineEnd the walk stops at the first CR or LF and returns its
+// place (or end); otherwise CR and LF are dropped like other control units and
+// end is returned.
+template <bool kStopAtLineEnd>
+char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
+  char16_t* w = line;
+  char16_t* r = line;
+  std::size_t index = 0;
+  std::size_t itemStart = 0;  // offset of the current item
+  items.start_[0] = 0;
+  // Ends the current item when it holds something; false when that would
+  // open an item past the last a line may hold.
+  auto separate = [&]() {
+    const auto at = static_cast<std::size_t>(w - line);
+    if (at == itemStart) return true;
+    if (index + 1 == LineItems::kMaxItems) return false;
+    items.start_[++index] = itemStart = at;
+    return true;
+  };
+  auto finish = [&]() {
+    items.base_ = line;
+    items.count_ = index + 1;
+    items.start_[index + 1] = static_cast<std::size_t>(w - line);
+  };
+  auto lineEnd = [](char16_t c) { return kStopAtLineEnd && (c == u'\r' || c == u'\n'); };
+
+  // Before the first double quote or "=": blanks and tabs separate.
+  bool verbatim = false;
+  for (; r < end; ++r) {
+    const char16_t c = *r;
+    if (c > 0x20 && c != u'"' && c != u'=') {  // kept: printable, beyond ASCII, surrogates
+      *w++ = c;
+    } else if (c == u' ' || c == u'\t') {
+      if (!separate()) {
+        // The rest of the line belongs to items past the last: dropped.
+        while (r < end && !lineEnd(*r)) ++r;
+        break;
+      }
+    } else if (c == u'"' || c == u'=') {
+      if (c == u'=') *w++ = c;  // the quote itself is dropped
+      ++r;
+      verbatim = true;
+      break;
+    } else if (lineEnd(c)) {
+      break;
+    }
+    // Other control units are dropped.
+  }
+  // Verbatim to the line end: blanks and quotes are kept, control units dropped.
+  for (; verbatim && r < end; ++r) {
+    const char16_t c = *r;
+    if (c >= 0x20) {
+      *w++ = c;
+    } else if (lineEnd(c)) {
+      break;
+    }
+  }
+  finish();
+  return r;
+}
+
+// ---- the line parser ----
+
+class Internals::TempLineParser {
+ public:
+  explicit TempLineParser(TJGdata& g) : g_(g) {}
+
+  // Parses the line that starts at line and ends at the first CR or LF before
+  // end (or at end), rearranging its units in place; returns where it ended.
+  char16_t* ParseLineAt(char16_t* line, char16_t* end);
+  // Parses one whole line; CR and LF in it are dropped as control units.
+  void ParseLine(std::u16string_view line);
+
+ private:
+  void Dispatch();
+
+  // The items of the current line, read as texts and numbers.
+  std::size_t n() const { return items_.count(); }
+  std::u16string_view Item(std::size_t k) const { return items_[k]; }
+  double F(std::size_t k) const;
+  std::int32_t I(std::size_t k) const;
+
+  // Header records and the drawing-file record.
+  void DrawingFile();
+  void AxisAngle();
+  void LayerGroupScales();
+  void DrawingSize();
+  void TextKindSizes(double TMojisyu::*field);
+  void TextKindColours();
+  void DrawingScale();
+  void SelectedArea();
+  void ColourTable();
+  void LayerGroupName();
+  void LayerName();
+  void IndicatedPoint();
+
+  // Attribute records and the curve and dimension states.
+  void LayerGroup();
+  void Layer();
+  void LineColour();
+  void LineType();
+  void LineWidth();
+  void Font();
+  void TextKind();
+  void TextCc();
+  void AttributeBit(std::int32_t bit);
+  void PointColour();
+  void CurveStart();
+  void DimensionStart();
+  void GroupEnd();
+  void IndicatedPointNumber();
+
+  // Entity records.
+  void Circle();
+  void Arc();
+  void TextOrDimension(std::int32_t code);
+  void Point();
+  void Mark();
+  void Block();
+  void Solid2();
+  void Solid3();
+  void Solid4();
+  void CircularSolidC(std::int32_t kind, std::vector<TJwwEntSldC>& array, std::int32_t& count);
+  void CircularSolidD(std::int32_t kind, std::vector<TJwwEntSldD>& array, std::int32_t& count);
+  void LineRecord();
+
+  // Appends an entity of the kind to its array and to the entity index and
+  // stamps the read state into it.
+  void FillText(TJwwEntText& t, std::int32_t code);
+  void AddSolid2(double x1, double y1, double x2, double y2);
+  void AddSolid3(double x1, double y1, double x2, double y2, double x3, double y3);
+  // The read state that belongs to one entity only ends with it.
+  void EndLineEntity();
+  void EndOtherEntity();
+
+  TJGdata& g_;
+  detail::LineItems items_;
+  std::u16string scratch_;  // the copy of a line given as a view
+};
+
+}  // namespace RirEvade::detail
+
+#endif  // RIREVADE_DETAIL_READER_H

@@ -1,0 +1,139 @@
+// Reading the entities: the entity index and the record of each kind.
+#include "Exchange.h"
+
+using namespace rirevade_capi;
+using namespace RirEvade;
+
+namespace {
+
+rirevade_attr ToC(const TJwwEntAttr& a) { return {a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr}; }
+
+rirevade_line ToC(const rirevade_exchange&, const TJwwEntLine& r) {
+  return {ToC(r.att), r.CrvNo, r.x1, r.y1, r.x2, r.y2};
+}
+
+rirevade_circle ToC(const rirevade_exchange&, const TJwwEntCircle& r) { return {ToC(r.att), r.cx, r.cy, r.cr}; }
+
+rirevade_arc ToC(const rirevade_exchange&, const TJwwEntArc& r) {
+  return {ToC(r.att), r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka};
+}
+
+rirevade_text ToC(const rirevade_exchange& e, const TJwwEntText& r) {
+  return {ToC(r.att), r.no, r.cc, r.cn, r.mw, r.mh, r.md, r.x1, r.y1, r.x2, r.y2, Text(e, r.fo), Text(e, r.st)};
+}
+
+rirevade_point ToC(const rirevade_exchange&, const TJwwEntPnt& r) { return {ToC(r.att), r.px, r.py}; }
+
+rirevade_mark ToC(const rirevade_exchange&, const TJwwEntMark& r) {
+  return {ToC(r.att), r.px, r.py, r.bai, r.ang, r.cod};
+}
+
+rirevade_dim ToC(const rirevade_exchange& e, const TJwwEntDim& r) {
+  return {ToC(r.att), ToC(e, r.lin), ToC(e, r.txt)};
+}
+
+rirevade_block ToC(const rirevade_exchange& e, const TJwwEntBlk& r) {
+  return {ToC(r.att), r.px, r.py, Text(e, r.nam)};
+}
+
+rirevade_solid2 ToC(const rirevade_exchange&, const TJwwEntSld2& r) {
+  return {ToC(r.att), r.Color, r.x1, r.y1, r.x2, r.y2};
+}
+
+rirevade_solid3 ToC(const rirevade_exchange&, const TJwwEntSld3& r) {
+  return {ToC(r.att), r.Color, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3};
+}
+
+rirevade_solid4 ToC(const rirevade_exchange&, const TJwwEntSld4& r) {
+  return {ToC(r.att), r.Color, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4};
+}
+
+rirevade_solidc ToC(const rirevade_exchange&, const TJwwEntSldC& r) {
+  return {ToC(r.att), r.Color, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl};
+}
+
+rirevade_solidd ToC(const rirevade_exchange&, const TJwwEntSldD& r) {
+  return {ToC(r.att), r.Color, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri};
+}
+
+// Entity `no` of the array `array` with its count `count`, as its C struct.
+template <class Rec, class Out>
+rirevade_status Entity(const rirevade_exchange* ex, std::vector<Rec> TJGdata::*array, std::int32_t TJGdata::*count,
+                       std::int32_t no, Out* out) {
+  return Read(ex, out, [&](const rirevade_exchange& e) {
+    const std::vector<Rec>& records = e.jg.*array;
+    if (!InRange(records, e.jg.*count, no)) return RIREVADE_RANGE;
+    *out = ToC(e, records[static_cast<std::size_t>(no)]);
+    return RIREVADE_OK;
+  });
+}
+
+}  // namespace
+
+rirevade_status rirevade_get_entity(const rirevade_exchange* ex, int32_t i, rirevade_ent_no* out) {
+  return Read(ex, out, [&](const rirevade_exchange& e) {
+    if (!InRange(e.jg.EntNo, e.jg.EntN, i)) return RIREVADE_RANGE;
+    const TJwwEntNo& n = e.jg.EntNo[static_cast<std::size_t>(i)];
+    *out = rirevade_ent_no{n.yn, n.no};
+    return RIREVADE_OK;
+  });
+}
+
+rirevade_status rirevade_get_line(const rirevade_exchange* ex, int32_t no, rirevade_line* out) {
+  return Entity(ex, &TJGdata::EntLine, &TJGdata::EntLineN, no, out);
+}
+rirevade_status rirevade_get_circle(const rirevade_exchange* ex, int32_t no, rirevade_circle* out) {
+  return Entity(ex, &TJGdata::EntCirc, &TJGdata::EntCircN, no, out);
+}
+rirevade_status rirevade_get_arc(const rirevade_exchange* ex, int32_t no, rirevade_arc* out) {
+  return Entity(ex, &TJGdata::EntArc, &TJGdata::EntArcN, no, out);
+}
+rirevade_status rirevade_get_text(const rirevade_exchange* ex, int32_t no, rirevade_text* out) {
+  return Entity(ex, &TJGdata::EntText, &TJGdata::EntTextN, no, out);
+}
+rirevade_status rirevade_get_point(const rirevade_exchange* ex, int32_t no, rirevade_point* out) {
+  return Entity(ex, &TJGdata::EntPnt, &TJGdata::EntPntN, no, out);
+}
+rirevade_status rirevade_get_mark(const rirevade_exchange* ex, int32_t no, rirevade_mark* out) {
+  return Entity(ex, &TJGdata::EntMark, &TJGdata::EntMarkN, no, out);
+}
+rirevade_status rirevade_get_dim(const rirevade_exchange* ex, int32_t no, rirevade_dim* out) {
+  return Entity(ex, &TJGdata::EntDim, &TJGdata::EntDimN, no, out);
+}
+rirevade_status rirevade_get_block(const rirevade_exchange* ex, int32_t no, rirevade_block* out) {
+  return Entity(ex, &TJGdata::EntBlk, &TJGdata::EntBlkN, no, out);
+}
+rirevade_status rirevade_get_solid2(const rirevade_exchange* ex, int32_t no, rirevade_solid2* out) {
+  return Entity(ex, &TJGdata::EntSld2, &TJGdata::EntSld2N, no, out);
+}
+rirevade_status rirevade_get_solid3(const rirevade_exchange* ex, int32_t no, rirevade_solid3* out) {
+  return Entity(ex, &TJGdata::EntSld3, &TJGdata::EntSld3N, no, out);
+}
+rirevade_status rirevade_get_solid4(const rirevade_exchange* ex, int32_t no, rirevade_solid4* out) {
+  return Entity(ex, &TJGdata::EntSld4, &TJGdata::EntSld4N, no, out);
+}
+rirevade_status rirevade_get_solidc(const rirevade_exchange* ex, int32_t no, rirevade_solidc* out) {
+  return Entity(ex, &TJGdata::EntSldC, &TJGdata::EntSldCN, no, out);
+}
+rirevade_status rirevade_get_solide(const rirevade_exchange* ex, int32_t no, rirevade_solidc* out) {
+  return Entity(ex, &TJGdata::EntSldE, &TJGdata::EntSldEN, no, out);
+}
+rirevade_status rirevade_get_solido(const rirevade_exchange* ex, int32_t no, rirevade_solidd* out) {
+  return Entity(ex, &TJGdata::EntSldO, &TJGdata::EntSldON, no, out);
+}
+rirevade_status rirevade_get_solidg(const rirevade_exchange* ex, int32_t no, rirevade_solidd* out) {
+  return Entity(ex, &TJGdata::EntSldG, &TJGdata::EntSldGN, no, out);
+}
+
+rirevade_status rirevade_get_sun_line(const rirevade_exchange* ex, rirevade_line* out) {
+  return Read(ex, out, [&](const rirevade_exchange& e) { *out = ToC(e, e.jg.EntSunLine); });
+}
+
+const char* rirevade_kind_name(int32_t kind) {
+  // EntKindName's texts are literals, so their data end in a NUL; the empty
+  // name may have no data at all.
+  std::string_view name = EntKindName(kind);
+  return name.empty() ? "" : name.data();
+}
+
+int32_t rirevade_host_colour_rgb(int32_t col) { return HostColourRGB(col); }

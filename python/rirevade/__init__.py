@@ -1,0 +1,57 @@
+"""Exchange files of external-transformation plug-ins, over the RirEvade
+shared library.
+
+    with rirevade.Exchange.open("JWC_TEMP.TXT") as ex:
+        for entity in ex.entities():
+            ...
+        ex.s_init()
+        ex.s_line(0, 0, 100, 50)
+        ex.save()
+"""
+
+from .errors import (
+    BadPath,
+    Misuse,
+    NotFound,
+    OutOfRange,
+    RirEvadeError,
+    WriteFailed,
+)
+from .exchange import Exchange, set_escape_probe
+from .records import (
+    KINDS,
+    Arc,
+    Attr,
+    Block,
+    Circle,
+    Counts,
+    Current,
+    Dim,
+    Drawing,
+    DrawView,
+    Header,
+    IndPoint,
+    Layer,
+    Line,
+    Mark,
+    Mojisyu,
+    PLine,
+    Point,
+    Solid2,
+    Solid3,
+    Solid4,
+    SolidC,
+    SolidE,
+    SolidG,
+    SolidO,
+    Text,
+)
+from ._native import library_path, version, version_number
+
+__all__ = [
+    "Exchange", "set_escape_probe", "version", "version_number", "library_path",
+    "RirEvadeError", "NotFound", "WriteFailed", "OutOfRange", "BadPath", "Misuse",
+    "KINDS", "Attr", "Line", "Circle", "Arc", "Text", "Point", "Mark", "Dim", "Block",
+    "Solid2", "Solid3", "Solid4", "SolidC", "SolidE", "SolidO", "SolidG",
+    "Header", "Current", "Counts", "Mojisyu", "Layer", "IndPoint", "PLine", "Drawing", "DrawView",
+]

@@ -1,0 +1,363 @@
+"""Exchange: one exchange between the host and a plug-in."""
+
+import ctypes
+import os
+from ctypes import byref, c_int32, c_void_p
+
+from . import _native as n
+from .errors import BadPath, Misuse, error_for
+from .records import (KINDS, Attr, Counts, Current, Drawing, DrawView, Header, IndPoint, Layer, Line,
+                      Mojisyu, PLine, Text)
+
+_lib = n.lib
+
+
+def _check(status):
+    if status != 0:
+        raise error_for(status, _lib.rirevade_status_text(status).decode("ascii"))
+
+
+def _text_arg(s):
+    """A text argument as UTF-8 bytes; bytes are passed as they are."""
+    if isinstance(s, bytes):
+        return s
+    return s.encode("utf-8", "surrogatepass")
+
+
+def _path_arg(path):
+    path = os.fspath(path)
+    if isinstance(path, bytes):
+        return path
+    try:
+        return path.encode("utf-8", "surrogateescape")
+    except UnicodeEncodeError as e:
+        raise BadPath(5, "path not well-formed UTF-8: %s" % e) from None
+
+
+def _value(v):
+    """A ctypes field as a Python value (texts as str, records as
+    dataclasses)."""
+    if isinstance(v, n.Utf8):
+        return v.text()
+    if isinstance(v, n.CAttr):
+        return Attr(*(getattr(v, f) for f, _ in v._fields_))
+    if isinstance(v, n.CLine):
+        return _record(Line, v)
+    if isinstance(v, n.CText):
+        return _record(Text, v)
+    if isinstance(v, ctypes.Array):
+        return list(v)
+    return v
+
+
+def _record(cls, c, bools=()):
+    """The dataclass cls filled from the struct c, field by field."""
+    values = {}
+    for name, _ in c._fields_:
+        v = _value(getattr(c, name))
+        values[name] = bool(v) if name in bools else v
+    return cls(**values)
+
+
+_escape_probe = None  # keeps the ctypes callback alive while it is in force
+
+
+def set_escape_probe(probe):
+    """Makes the replay ask probe() (true for "Escape is down") instead of the
+    keyboard; None restores the keyboard. Returns the probe in force before.
+    For the whole process."""
+    global _escape_probe
+    before = _escape_probe
+    callback = n.EscapeProbe(lambda: 1 if probe() else 0) if probe is not None else n.EscapeProbe()
+    _lib.rirevade_set_escape_probe(callback)
+    _escape_probe = (probe, callback) if probe is not None else None
+    return before[0] if before else None
+
+
+class Exchange:
+    """One exchange: what the host wrote, and the answer being composed.
+
+    Exchange() starts empty; Exchange.open(path) reads an exchange file.
+    Use it in a with statement, or call close(). Commands and building
+    operations are the methods named after the C functions without their
+    prefix rirevade_ (s_line for S_Line, a_circle for A_Circle, stop for
+    StopRirEvade); they take the same arguments and return nothing.
+    """
+
+    def __init__(self):
+        handle = c_void_p()
+        _check(_lib.rirevade_new(byref(handle)))
+        self._h = handle
+        self.path = None  # the file read last, where save() writes by default
+
+    @classmethod
+    def open(cls, path):
+        """A new exchange holding the exchange file at path; NotFound (a
+        FileNotFoundError) when it is missing or cannot be read."""
+        encoded = _path_arg(path)
+        handle = c_void_p()
+        _check(_lib.rirevade_open(encoded, len(encoded), byref(handle)))
+        ex = cls.__new__(cls)
+        ex._h = handle
+        ex.path = os.fspath(path)
+        return ex
+
+    def read(self, path):
+        """Reads the exchange file at path, adding to what the exchange holds."""
+        encoded = _path_arg(path)
+        _check(_lib.rirevade_read(self._handle(), encoded, len(encoded)))
+        self.path = os.fspath(path)
+
+    def save(self, path=None):
+        """Writes the answer into path, by default the file read last, in the
+        encoding it was read in; WriteFailed (an OSError) when it cannot."""
+        if path is None:
+            if self.path is None:
+                raise ValueError("no path: nothing was read, so save() needs one")
+            path = self.path
+        encoded = _path_arg(path)
+        _check(_lib.rirevade_save(self._handle(), encoded, len(encoded)))
+
+    def close(self):
+        """Releases the exchange; closing twice is harmless."""
+        h, self._h = getattr(self, "_h", None), None
+        if h:
+            _lib.rirevade_close(h)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def __del__(self):
+        self.close()
+
+    def _handle(self):
+        if not self._h:
+            raise Misuse(6, "the exchange is closed")
+        return self._h
+
+    def _get(self, fn, cstruct, *args):
+        out = cstruct()
+        _check(fn(self._handle(), *args, byref(out)))
+        return out
+
+    def _call(self, name, *args):
+        _check(getattr(_lib, "rirevade_" + name)(self._handle(), *args))
+
+    def _text_call(self, name, *args):
+        *rest, text = args
+        data = _text_arg(text)
+        self._call(name, *rest, data, len(data))
+
+    # ---- the fields ----
+
+    @property
+    def header(self):
+        """The drawing's header values (Header)."""
+        return _record(Header, self._get(_lib.rirevade_get_header, n.CHeader), ("MojiCode", "Zusun"))
+
+    @property
+    def current(self):
+        """The host's current write attributes (Current)."""
+        return _record(Current, self._get(_lib.rirevade_get_current, n.CCurrent), ("WidF",))
+
+    @property
+    def counts(self):
+        """The count of every array (Counts)."""
+        return _record(Counts, self._get(_lib.rirevade_get_counts, n.CCounts))
+
+    def mojisyu(self, k):
+        """Text kind k, 1 to 10."""
+        return _record(Mojisyu, self._get(_lib.rirevade_get_mojisyu, n.CMojisyu, k))
+
+    def rgb(self, k):
+        """Entry k of the colour table, 1 to 356."""
+        return self._get(_lib.rirevade_get_rgb, c_int32, k).value
+
+    def layer_group(self, g):
+        """Layer group g, 0 to 15: its state and name."""
+        return _record(Layer, self._get(_lib.rirevade_get_layer_group, n.CLayer, g))
+
+    def layer(self, g, l):
+        """Layer l of group g, both 0 to 15."""
+        return _record(Layer, self._get(_lib.rirevade_get_layer, n.CLayer, g, l))
+
+    def ind_point(self, k):
+        """Indicated point k, 1 to 99."""
+        return _record(IndPoint, self._get(_lib.rirevade_get_ind_point, n.CIndPoint, k), ("flg",))
+
+    @property
+    def queue(self):
+        """The lines of the output queue, as they will be written."""
+        return [self._get(_lib.rirevade_get_queue_line, n.Utf8, i).text()
+                for i in range(self.counts.t_MemN)]
+
+    @property
+    def plines(self):
+        """The segments of the polyline buffer."""
+        return [_record(PLine, self._get(_lib.rirevade_get_pline, n.CPLine, i))
+                for i in range(self.counts.t_PLineN)]
+
+    @property
+    def build_colours(self):
+        """(aCol, aSCol): the RGB values of the colour and solid colour set last
+        by the building operations."""
+        a, s = c_int32(), c_int32()
+        _check(_lib.rirevade_get_build_colours(self._handle(), byref(a), byref(s)))
+        return a.value, s.value
+
+    @property
+    def sun_line(self):
+        """The dimension line read last, waiting for its text (EntSunLine)."""
+        return _record(Line, self._get(_lib.rirevade_get_sun_line, n.CLine))
+
+    # ---- the entities ----
+
+    def entity_index(self):
+        """The entity index: (kind code, position among its kind) per entity."""
+        out = []
+        for i in range(self.counts.EntN):
+            e = self._get(_lib.rirevade_get_entity, n.CEntNo, i)
+            out.append((e.yn, e.no))
+        return out
+
+    def record(self, kind, no):
+        """Entity no (0-based) of kind code kind, as its dataclass."""
+        if kind not in n.ENTITY_GETTERS:
+            raise error_for(4, "no entity kind %r" % (kind,))
+        getter, cstruct = n.ENTITY_GETTERS[kind]
+        return _record(KINDS[kind], self._get(getter, cstruct, no))
+
+    def entity(self, i):
+        """Entry i of the entity index, as its dataclass."""
+        e = self._get(_lib.rirevade_get_entity, n.CEntNo, i)
+        return self.record(e.yn, e.no)
+
+    def entities(self):
+        """Every entity in the order it arrived (Line, Circle, ...)."""
+        return [self.record(kind, no) for kind, no in self.entity_index()]
+
+    # ---- drawing ----
+
+    def draw_svg(self, fit="entities", width=1600, height=0, margin=16, background="#ffffff"):
+        """The exchange drawn as SVG (Drawing: svg text and view). fit is
+        "entities" or "paper"; height 0 follows the view's proportions;
+        background "" draws none."""
+        fits = {"entities": 0, "paper": 1}
+        if fit not in fits:
+            raise ValueError("fit is 'entities' or 'paper', not %r" % (fit,))
+        bg = _text_arg(background)
+        options = n.CDrawOptions(fits[fit], width, height, margin, bg, len(bg))
+        svg, length, view = c_void_p(), ctypes.c_size_t(), n.CDrawView()
+        _check(_lib.rirevade_draw_svg(self._handle(), byref(options), byref(svg), byref(length), byref(view)))
+        try:
+            text = ctypes.string_at(svg, length.value).decode("utf-8")
+        finally:
+            _lib.rirevade_free(svg)
+        return Drawing(text, _record(DrawView, view))
+
+    # ---- lifetime ----
+
+    def data_init(self): self._call("data_init")
+    def data_free(self): self._call("data_free")
+
+    # ---- the output queue ----
+
+    def stop(self): self._call("stop")
+    def s_init(self): self._call("s_init")
+    def send_mem(self, s): self._text_call("send_mem", s)
+    def s_comment(self, s): self._text_call("s_comment", s)
+    def s_area(self): self._call("s_area")
+
+    # ---- attribute commands ----
+
+    def s_lgrp(self, lgrp): self._call("s_lgrp", lgrp)
+    def s_lay(self, lay): self._call("s_lay", lay)
+    def s_col(self, col, mode): self._call("s_col", col, mode)
+    def s_ltp(self, ltp, mode): self._call("s_ltp", ltp, mode)
+    def s_wid(self, wid): self._call("s_wid", wid)
+    def s_mjs(self, mjs, mw, mh, md, col, mode): self._call("s_mjs", mjs, mw, mh, md, col, mode)
+    def s_mbs(self, mbs): self._call("s_mbs", mbs)
+    def s_font(self, fnt): self._text_call("s_font", fnt)
+    def s_pcol(self, col, mode): self._call("s_pcol", col, mode)
+    def s_scol(self, col): self._call("s_scol", col)
+    def s_scol_rgb(self, r, g, b): self._call("s_scol_rgb", r, g, b)
+    def s_attr(self, att): self._call("s_attr", att)
+    def s_attr_flags(self, at1, at2, at3, at4, at5): self._call("s_attr_flags", at1, at2, at3, at4, at5)
+    def s_attr_values(self, at1, at2, at3, at4, at5): self._call("s_attr_values", at1, at2, at3, at4, at5)
+
+    # ---- entity commands ----
+
+    def s_line(self, x1, y1, x2, y2): self._call("s_line", x1, y1, x2, y2)
+    def s_pline_start(self): self._call("s_pline_start")
+    def s_pline_end(self): self._call("s_pline_end")
+    def s_pline(self): self._call("s_pline")
+    def s_pline_reset(self): self._call("s_pline_reset")
+    def s_pline_set(self, px1, py1, px2, py2): self._call("s_pline_set", px1, py1, px2, py2)
+    def s_ten(self, x, y): self._call("s_ten", x, y)
+    def s_mark(self, x, y, bai, ang, cod): self._call("s_mark", x, y, bai, ang, cod)
+    def s_circle(self, x, y, r): self._call("s_circle", x, y, r)
+    def s_arc(self, x, y, r, sa, ea, h, ka): self._call("s_arc", x, y, r, sa, ea, h, ka)
+    def s_text(self, no, x1, y1, x2, y2, m): self._text_call("s_text", no, x1, y1, x2, y2, m)
+
+    def s_dim(self, lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m):
+        self._text_call("s_dim", lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)
+
+    def s_solid2(self, x1, y1, x2, y2): self._call("s_solid2", x1, y1, x2, y2)
+    def s_solid3(self, x1, y1, x2, y2, x3, y3): self._call("s_solid3", x1, y1, x2, y2, x3, y3)
+
+    def s_solid4(self, x1, y1, x2, y2, x3, y3, x4, y4):
+        self._call("s_solid4", x1, y1, x2, y2, x3, y3, x4, y4)
+
+    def s_solidc(self, x, y, r, h, ka, sa, da, cod): self._call("s_solidc", x, y, r, h, ka, sa, da, cod)
+    def s_solidd(self, x, y, r, h, ka, sa, da, cod): self._call("s_solidd", x, y, r, h, ka, sa, da, cod)
+    def s_solido(self, x, y, r, h, ka, sa, da, ri): self._call("s_solido", x, y, r, h, ka, sa, da, ri)
+    def s_solidg(self, x, y, r, h, ka, sa, da, ri): self._call("s_solidg", x, y, r, h, ka, sa, da, ri)
+
+    # ---- replay ----
+
+    def s_ent_all(self, a1, a2, a3, a4, a5, a6, a7, a8):
+        """Queues every entity in the order it arrived; -1 keeps a stored
+        attribute (see rirevade_s_ent_all)."""
+        self._call("s_ent_all", a1, a2, a3, a4, a5, a6, a7, a8)
+
+    def s_ent_allp(self, a1, a2, a3, a4, a5, a6, a7, a8):
+        """As s_ent_all, with the curve groups last, each framed."""
+        self._call("s_ent_allp", a1, a2, a3, a4, a5, a6, a7, a8)
+
+    # ---- building entities ----
+
+    def a_lgrp(self, lgrp): self._call("a_lgrp", lgrp)
+    def a_lay(self, lay): self._call("a_lay", lay)
+    def a_col(self, col, mode): self._call("a_col", col, mode)
+    def a_ltp(self, ltp, mode): self._call("a_ltp", ltp, mode)
+    def a_wid(self, wid): self._call("a_wid", wid)
+    def a_mjs(self, mjs, mw, mh, md, col, mode): self._call("a_mjs", mjs, mw, mh, md, col, mode)
+    def a_mbs(self, mbs): self._call("a_mbs", mbs)
+    def a_font(self, fnt): self._text_call("a_font", fnt)
+    def a_pcol(self, col, mode): self._call("a_pcol", col, mode)
+    def a_scol(self, col): self._call("a_scol", col)
+    def a_scol_rgb(self, r, g, b): self._call("a_scol_rgb", r, g, b)
+    def a_attr(self, att): self._call("a_attr", att)
+    def a_line(self, x1, y1, x2, y2): self._call("a_line", x1, y1, x2, y2)
+    def a_ten(self, x, y): self._call("a_ten", x, y)
+    def a_mark(self, x, y, bai, ang, cod): self._call("a_mark", x, y, bai, ang, cod)
+    def a_circle(self, x, y, r): self._call("a_circle", x, y, r)
+    def a_arc(self, x, y, r, sa, ea, h, ka): self._call("a_arc", x, y, r, sa, ea, h, ka)
+    def a_text(self, no, x1, y1, x2, y2, m): self._text_call("a_text", no, x1, y1, x2, y2, m)
+
+    def a_dim(self, lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m):
+        self._text_call("a_dim", lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)
+
+    def a_solid2(self, x1, y1, x2, y2): self._call("a_solid2", x1, y1, x2, y2)
+    def a_solid3(self, x1, y1, x2, y2, x3, y3): self._call("a_solid3", x1, y1, x2, y2, x3, y3)
+
+    def a_solid4(self, x1, y1, x2, y2, x3, y3, x4, y4):
+        self._call("a_solid4", x1, y1, x2, y2, x3, y3, x4, y4)
+
+    def a_solidc(self, x, y, r, h, ka, sa, da, cod): self._call("a_solidc", x, y, r, h, ka, sa, da, cod)
+    def a_solidd(self, x, y, r, h, ka, sa, da, cod): self._call("a_solidd", x, y, r, h, ka, sa, da, cod)
+    def a_solido(self, x, y, r, h, ka, sa, da, ri): self._call("a_solido", x, y, r, h, ka, sa, da, ri)
+    def a_solidg(self, x, y, r, h, ka, sa, da, ri): self._call("a_solidg", x, y, r, h, ka, sa, da, ri)

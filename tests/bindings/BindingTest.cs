@@ -1,0 +1,185 @@
+// Checks of the C# binding against the shared library: the records' layouts
+// (every field read back in its place), texts both ways, the commands'
+// arguments in their order, and failures as exceptions.
+using System;
+using System.IO;
+using RirEvade;
+
+static class BindingTest {
+  static int passed, failed;
+  static string current;
+  static bool ok;
+
+  static void Check(bool condition, string what) {
+    if (!condition) {
+      ok = false;
+      Console.WriteLine("  failed: " + what);
+    }
+  }
+
+  static void Equal<T>(T got, T want, string what) {
+    Check(Equals(got, want), what + ": " + got + ", expected " + want);
+  }
+
+  static void Run(string name, Action test) {
+    current = name;
+    ok = true;
+    try {
+      test();
+    } catch (Exception e) {
+      ok = false;
+      Console.WriteLine("  threw " + e);
+    }
+    if (ok) ++passed; else ++failed;
+    Console.WriteLine((ok ? "[ OK ] " : "[FAIL] ") + current);
+  }
+
+  static string Sample(string encoding) {
+    string dir = Path.Combine(Path.GetTempPath(), "rirevade-cs-" + Guid.NewGuid().ToString("N"));
+    Directory.CreateDirectory(dir);
+    string path = Path.Combine(dir, "JWC_TEMP.TXT");
+    File.Copy(Path.Combine(samples, encoding, "JWC_TEMP.TXT"), path);
+    return path;
+  }
+
+  static string samples;
+
+  static int Main(string[] args) {
+    samples = args[0];
+    Run("version", () => {
+      Equal(Exchange.Version, "1.0.0", "Version");
+      Equal(Exchange.VersionNumber, 1000000, "VersionNumber");
+      Equal(Exchange.KindName(Kind.SolidE), "solidE", "KindName(13)");
+      Equal(Exchange.HostColourRGB(3), 192 * 256, "HostColourRGB(3)");
+    });
+    Run("header, current attributes and tables", () => {
+      using (var ex = Exchange.Open(Sample("sjis"))) {
+        Header h = ex.Header;
+        Equal(h.MojiCode, false, "MojiCode");
+        Equal(h.ZumenFile, "C:\\図面\\サンプル\\平面図 A-1.drawing", "ZumenFile");
+        Equal(h.LGrpScale[4], 20.0, "LGrpScale[4]");
+        Equal(h.ZumenYsize, 297.0, "ZumenYsize");
+        Equal(h.Zusun, true, "Zusun");
+        Equal(h.AreaX2, 410.5, "AreaX2");
+        Equal(h.AreaY2, 287.0, "AreaY2");
+        Current c = ex.Current;
+        Equal(c.CurFont, "<ＭＳ ゴシック>", "CurFont");
+        Equal(c.CurMjsW, 2.5, "CurMjsW");
+        Equal(c.WidF, true, "WidF");
+        Equal(ex.Mojisyu(4).d, 0.5, "Mojisyu(4).d");
+        Equal(ex.Mojisyu(10).col, 7, "Mojisyu(10).col");
+        Equal(ex.Rgb(2), 8421504, "Rgb(2)");
+        Equal(ex.LayerGroup(1).name, "詳細図 ｶﾞｲﾄﾞ", "LayerGroup(1)");
+        Equal(ex.Layer(0, 1).name, "建具 (木製)", "Layer(0, 1)");
+        Equal(ex.IndPoint(3).sta, 3, "IndPoint(3).sta");
+        Equal(ex.IndPoint(3).y, 50.0, "IndPoint(3).y");
+        Equal(ex.Counts.EntSldGN, 1, "EntSldGN");
+        Equal(ex.Counts.IPointN, 5, "IPointN");
+      }
+    });
+    Run("entities of every layout", () => {
+      using (var ex = Exchange.Open(Sample("utf8"))) {
+        var all = ex.Entities();
+        Equal(all.Count, 25, "Entities().Count");
+        var line = (Line)all[2];
+        Equal(line.att.IPNo, 2, "line.att.IPNo");
+        Equal(line.att.Attr, 1, "line.att.Attr");
+        Equal(line.x1, 100.0, "line.x1");
+        Equal(line.y2, 100.0, "line.y2");
+        Equal(((Line)all[4]).CrvNo, 1, "CrvNo");
+        var arc = (Arc)all[8];
+        Equal(arc.he, 0.5, "arc.he");
+        Equal(arc.ka, 30.0, "arc.ka");
+        var text = (Text)all[11];
+        Equal(text.no, 9, "text.no");
+        Equal(text.cc, 5, "text.cc");
+        Equal(text.x2, 0.866025403784439, "text.x2");
+        Equal(text.fo, "<ＭＳ 明朝>", "text.fo");
+        Equal(text.st, "傾き 30° ＡＢＣ", "text.st");
+        var mark = (Mark)all[13];
+        Equal(mark.cod, 3, "mark.cod");
+        Equal(mark.ang, 45.0, "mark.ang");
+        var dim = (Dim)all[14];
+        Equal(dim.lin.y1, -10.0, "dim.lin.y1");
+        Equal(dim.txt.x1, 45.0, "dim.txt.x1");
+        Equal(dim.txt.st, "100", "dim.txt.st");
+        Equal(((Block)all[15]).nam, "ドア-W800", "block.nam");
+        Equal(((Solid3)all[19]).x2, 30.0, "solid3.x2");
+        Equal(((Solid4)all[18]).y4, 10.0, "solid4.y4");
+        var sc = (SolidC)all[21];
+        Equal(sc.Color, 33023, "solidE.Color");
+        Equal(sc.fl, 2, "solidE.fl");
+        var sg = (SolidD)all[23];
+        Equal(sg.ka, 0.5, "solidG.ka");
+        Equal(sg.ri, 5.0, "solidG.ri");
+        Equal(ex.Entity(24).no, 3, "Entity(24).no");
+        Equal(ex.SunLine.x2, 100.0, "SunLine.x2");
+      }
+    });
+    Run("commands, building and replay", () => {
+      using (var ex = new Exchange()) {
+        ex.S_Attr(true, false, false, true, true);
+        ex.S_Attr(0, 1, 0, 0, 0);
+        ex.S_Attr(4);
+        ex.S_Arc(1, 2, 3, 4, 5, 0.5, 6);
+        ex.S_Text(3, 7, 8, 0.6, 0.8, "文字𠀋");
+        ex.S_SolidG(53, 54, 55, 1.25, 56, 57, 58, 8);
+        ex.S_PLineSet(1, 2, 3, 4);
+        Equal(ex.PLine(0).y2, 4.0, "PLine(0).y2");
+        Equal(string.Join("|", ex.Queue), "z1|z5|z2|z3|ci 1 2 3 4 5 0.5 6|cr 7 8 0.6 0.8 \"|文字𠀋|sg 53 54 55 1.25 56 57 58 8", "Queue");
+        ex.StopRirEvade();
+        ex.A_Lay(4);
+        ex.A_SColRGB(1, 2, 3);
+        ex.A_Col(10, 0);
+        ex.A_SolidO(33, 34, 35, 0.75, 36, 37, 38, 9);
+        var so = (SolidD)ex.Record(Kind.SolidO, 0);
+        Equal(so.att.Lay, 4, "so.att.Lay");
+        Equal(so.Color, 1 + 2 * 256 + 3 * 65536, "so.Color");
+        Equal(so.da, 38.0, "so.da");
+        Equal(so.ri, 9.0, "so.ri");
+        Equal(ex.BuildColours[1], 1 + 2 * 256 + 3 * 65536, "BuildColours[1]");
+        int polls = 0;
+        Exchange.SetEscapeProbe(() => { ++polls; return false; });
+        ex.S_Init();
+        ex.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+        Exchange.SetEscapeProbe(null);
+        Check(polls > 0, "the probe was asked");
+        Check(Array.IndexOf(ex.Queue, "so 33 34 35 0.75 36 37 38 9") >= 0, "the solid replayed");
+      }
+    });
+    Run("drawing", () => {
+      using (var ex = Exchange.Open(Sample("utf8"))) {
+        Drawing d = ex.DrawSvg();
+        Check(d.Svg.Contains("data-kind=\"block\"") && d.Svg.Contains("平面図"), "the document");
+        Equal(d.View.width, 1600, "View.width");
+        d = ex.DrawSvg(new DrawOptions { FitPaper = true, Width = 420, Height = 297, Margin = 0, Background = "" });
+        Equal(d.View.height, 297, "View.height");
+        Equal(d.View.scale, 1.0, "View.scale");
+        Check(!d.Svg.Contains("id=\"background\""), "no background");
+        d = ex.DrawSvg(new DrawOptions { Background = "#102030" });
+        Check(d.Svg.Contains("fill=\"#102030\""), "the background colour");
+      }
+    });
+    Run("failures are exceptions", () => {
+      Status got = Status.Ok;
+      try { Exchange.Open(Path.Combine(samples, "no-such-file.txt")); } catch (RirEvadeException e) { got = e.Status; }
+      Equal(got, Status.NotFound, "Open of a missing file");
+      string path = Sample("utf8");
+      using (var ex = Exchange.Open(path)) {
+        got = Status.Ok;
+        try { ex.Mojisyu(0); } catch (RirEvadeException e) { got = e.Status; }
+        Equal(got, Status.Range, "Mojisyu(0)");
+        got = Status.Ok;
+        try { ex.Save(Path.Combine(path, "below-a-file.txt")); } catch (RirEvadeException e) { got = e.Status; }
+        Equal(got, Status.WriteFailed, "Save below a file");
+        ex.StopRirEvade();
+        ex.SendMem("hq");
+        ex.Save();
+      }
+      byte[] bytes = File.ReadAllBytes(path);
+      Equal(Convert.ToBase64String(bytes), Convert.ToBase64String(new byte[] { 0xEF, 0xBB, 0xBF, (byte)'h', (byte)'q', 13, 10 }), "saved bytes");
+    });
+    Console.WriteLine(passed + " passed, " + failed + " failed");
+    return failed == 0 ? 0 : 1;
+  }
+}

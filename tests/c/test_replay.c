@@ -1,0 +1,85 @@
+/* Replaying the stored entities, with and without curve groups framed, and
+ * the Escape probe that stops a replay. */
+#include "check.h"
+
+#define NTS RIREVADE_NUL_TERMINATED
+
+static int probe_calls;
+static int escape_down(void) {
+  ++probe_calls;
+  return 1;
+}
+static int escape_up(void) {
+  ++probe_calls;
+  return 0;
+}
+
+static void replay_with_new_attributes(void) {
+  rirevade_exchange* ex;
+  CHECK_OK(rirevade_new(&ex));
+  CHECK_OK(rirevade_a_lgrp(ex, 1));
+  CHECK_OK(rirevade_a_lay(ex, 2));
+  CHECK_OK(rirevade_a_circle(ex, 0, 0, 5));
+  CHECK_OK(rirevade_a_text(ex, 0, 1, 1, 1, 0, "T", NTS));
+  CHECK_OK(rirevade_s_init(ex));
+  /* Layer group 3 and layer 4, colour 5, line type 6, width (not reported),
+   * text colour 7, text cc value 8. */
+  CHECK_OK(rirevade_s_ent_all(ex, 3, 4, 5, 6, 9, 7, 8, 0));
+  {
+    const char* want[] = {"lg3", "ly4", "lc5", "lt6", "ci 0 0 5", "cn0 3 3 0 7", "cc8", "cn\"$<\xef\xbc\xad\xef\xbc\xb3 \xe3\x82\xb4\xe3\x82\xb7\xe3\x83\x83\xe3\x82\xaf>", "ch 1 1 1 0 \"", "T",
+                          "lg0", "ly0"}; /* the host's layer again at the end */
+    CHECK_QUEUE(ex, want);
+  }
+  rirevade_close(ex);
+}
+
+static void curve_groups_come_last_with_allp(void) {
+  rirevade_exchange* ex;
+  CHECK_OK(rirevade_new(&ex));
+  CHECK_OK(rirevade_read(ex, "../samples/utf8/JWC_TEMP.TXT", NTS));
+  CHECK_OK(rirevade_stop(ex));
+  CHECK_OK(rirevade_s_init(ex));
+  CHECK_OK(rirevade_s_ent_allp(ex, -1, -1, -1, -1, -1, -1, -1, 0));
+  {
+    /* The group of three lines after every other entity, in "pl" and "#". */
+    rirevade_counts c;
+    rirevade_utf8 line;
+    CHECK_OK(rirevade_get_counts(ex, &c));
+    CHECK_OK(rirevade_get_queue_line(ex, c.t_MemN - 1, &line));
+    CHECK_TEXT(line, "#");
+    CHECK_OK(rirevade_get_queue_line(ex, c.t_MemN - 2, &line));
+    CHECK_TEXT(line, "50 50 0 0");
+    CHECK_OK(rirevade_get_queue_line(ex, c.t_MemN - 5, &line));
+    CHECK_TEXT(line, "pl");
+  }
+  rirevade_close(ex);
+}
+
+static void escape_empties_the_queue(void) {
+  rirevade_exchange* ex;
+  rirevade_counts c;
+  CHECK_OK(rirevade_open("../samples/utf8/JWC_TEMP.TXT", NTS, &ex));
+  CHECK(rirevade_set_escape_probe(escape_up) == NULL);
+  probe_calls = 0;
+  CHECK_OK(rirevade_s_ent_all(ex, -1, -1, -1, -1, -1, -1, -1, 0));
+  CHECK(probe_calls > 0);
+  CHECK_OK(rirevade_get_counts(ex, &c));
+  CHECK(c.t_MemN > 25);
+
+  CHECK(rirevade_set_escape_probe(escape_down) == escape_up);
+  probe_calls = 0;
+  CHECK_OK(rirevade_s_ent_allp(ex, -1, -1, -1, -1, -1, -1, -1, 0));
+  CHECK(probe_calls > 0);
+  CHECK_OK(rirevade_get_counts(ex, &c));
+  CHECK(c.t_MemN < 25);
+  CHECK(rirevade_set_escape_probe(NULL) == escape_down);
+  CHECK(rirevade_set_escape_probe(NULL) == NULL);
+  rirevade_close(ex);
+}
+
+int main(void) {
+  RUN(replay_with_new_attributes);
+  RUN(curve_groups_come_last_with_allp);
+  RUN(escape_empties_the_queue);
+  return check_summary();
+}
