@@ -19,10 +19,10 @@ ValueProblem CheckBox(const Box& b) noexcept {
   return CheckValues({b.x0, b.y0, b.x1, b.y1});
 }
 
-EllipseArc::EllipseArc(double cx, double cy, double a, double b, double tilt, double start,
-                       double sweep)
-    : cx(cx), cy(cy), a(a), b(b), tilt(tilt), start(start), sweep(sweep),
-      cosTilt_(std::cos(tilt)), sinTilt_(std::sin(tilt)) {}
+EllipseArc::EllipseArc(double centreX, double centreY, double radiusA, double radiusB,
+                       double tiltAngle, double startAngle, double sweepAngle)
+    : cx(centreX), cy(centreY), a(radiusA), b(radiusB), tilt(tiltAngle), start(startAngle),
+      sweep(sweepAngle), cosTilt_(std::cos(tiltAngle)), sinTilt_(std::sin(tiltAngle)) {}
 
 Pt EllipseArc::At(double t) const {
   const double u = a * std::cos(t), v = b * std::sin(t);

@@ -78,7 +78,7 @@ std::vector<std::u16string> SplitLines(std::u16string_view text) {
       continue;
     }
     lines.emplace_back(text.substr(start, i - start));
-    i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+    i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2u : 1u;
     start = i;
   }
   if (start < text.size()) lines.emplace_back(text.substr(start));

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need. Packages
-# already present are not touched; apt-get runs only when something is missing.
+# already present are not touched; apt-get runs only when something is missing,
+# as root itself or through sudo. Without either it names the packages and
+# the commands to run, and fails.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+source cmake/wine-env.sh
 
 packages=(
   cmake make g++ git pkg-config
@@ -24,21 +28,36 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  # With their recommended packages: Xvfb wants its base fonts and Wine its
-  # own fonts (Tahoma, Marlett) and graphics drivers.
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
-
 # Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives code page
 # 932, which the Windows tests need.
-if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ] && ! locale -a 2>/dev/null | grep -ix 'ja_JP\.utf-\?8' >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Generating the ja_JP.UTF-8 locale"
-  $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+need_locale=0
+if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ] && ! wine_has_locale; then
+  need_locale=1
+fi
+if [ ${#missing[@]} -eq 0 ] && [ $need_locale = 0 ]; then
+  echo "all packages are installed"
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "Not root, and sudo is missing. As root, run:" >&2
+  [ ${#missing[@]} -eq 0 ] || echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+  [ $need_locale = 0 ] || echo "  localedef -i ja_JP -f UTF-8 $wine_locale" >&2
+  exit 1
+fi
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  # With their recommended packages: Xvfb wants its base fonts and Wine its
+  # own fonts (Tahoma, Marlett) and graphics drivers.
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+if [ $need_locale = 1 ]; then
+  echo "Generating the $wine_locale locale"
+  "${as_root[@]}" localedef -i ja_JP -f UTF-8 "$wine_locale"
 fi

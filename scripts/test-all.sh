@@ -1,56 +1,81 @@
 #!/usr/bin/env bash
-# Sets up a Debian machine and runs every test: the native build, the
-# AddressSanitizer + UndefinedBehaviorSanitizer build, the fuzzer, and the
-# Windows build under Wine.
-set -euo pipefail
+# Sets up a Debian machine and runs every test: the native build, a project
+# that adds this one with add_subdirectory(), the AddressSanitizer +
+# UndefinedBehaviorSanitizer build, the fuzzer, and the Windows build under
+# Wine (RIREVADE_WITH_WINDOWS=0 leaves it out).
+#
+# Prints one line per stage: its result, its time and its log under
+# build/logs/, then the tests it skipped and why. A failed stage shows the end
+# of its log; the next stages still run, and the exit status is 1.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+source scripts/stages.sh
 
-step() { printf '\n==== %s ====\n' "$*"; }
+all_stages_start=$SECONDS
 
-step "native build and tests"
-cmake --preset default
-cmake --build --preset default
-ctest --preset default
-bash scripts/show-skipped.sh build/default
+# ---- the stages ------------------------------------------------------------
 
-step "sanitizer build and tests"
-cmake --preset asan
-cmake --build --preset asan
-ctest --preset asan
-bash scripts/show-skipped.sh build/asan
+build_and_test_preset() {
+  cmake --preset "$1"
+  cmake --build --preset "$1"
+  ctest --preset "$1"
+}
 
-step "fuzzing the exchange-file reader and writer for 60 seconds each"
-cmake --preset fuzz
-cmake --build --preset fuzz
-# New inputs go to working folders under build/fuzz, and so does an input that
-# fails; fuzz/corpus and fuzz/writer-corpus hold the seeds. Reader inputs may
-# grow to 1 MB at once (-len_control=0), and one input of that size, the ANSI
-# seeds repeated, starts its working folder. An input that runs for more than
-# a minute fails the run.
-mkdir -p build/fuzz/corpus-work build/fuzz/writer-corpus-work
-long_seed=build/fuzz/corpus-work/long-ansi-seed
-if [ ! -f "$long_seed" ]; then
-  : > "$long_seed"
-  while [ "$(stat -c %s "$long_seed")" -lt 1048576 ]; do
-    cat fuzz/corpus/sample-sjis.txt fuzz/corpus/sjis-broken.txt >> "$long_seed"
-  done
-  truncate -s 1048576 "$long_seed"
-fi
-./build/fuzz/fuzz/tempfile_fuzzer -max_total_time=60 -max_len=1048576 -len_control=0 \
-  -timeout=60 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ build/fuzz/corpus-work fuzz/corpus
-./build/fuzz/fuzz/writer_fuzzer -max_total_time=60 -timeout=60 -rss_limit_mb=2048 \
-  -artifact_prefix=build/fuzz/ build/fuzz/writer-corpus-work fuzz/writer-corpus
+build_parent_project() {
+  cmake -DWORK_DIR=build/parent -P tests/parent/RunParent.cmake
+}
 
-if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
-  step "Windows build (MinGW-w64) and tests under Wine"
+run_fuzzers() {
+  cmake --preset fuzz
+  cmake --build --preset fuzz
+  # New inputs go to working folders under build/fuzz, and so does an input
+  # that fails; fuzz/corpus and fuzz/writer-corpus hold the seeds. Reader
+  # inputs may grow to 1 MB at once (-len_control=0), and one input of that
+  # size, the ANSI seeds repeated, starts its working folder. An input that
+  # runs for more than a minute fails the run.
+  mkdir -p build/fuzz/corpus-work build/fuzz/writer-corpus-work
+  local long_seed=build/fuzz/corpus-work/long-ansi-seed
+  if [ ! -f "$long_seed" ]; then
+    : >"$long_seed"
+    while [ "$(stat -c %s "$long_seed")" -lt 1048576 ]; do
+      cat fuzz/corpus/sample-sjis.txt fuzz/corpus/sjis-broken.txt >>"$long_seed"
+    done
+    truncate -s 1048576 "$long_seed"
+  fi
+  ./build/fuzz/fuzz/tempfile_fuzzer -max_total_time=60 -max_len=1048576 -len_control=0 \
+    -timeout=60 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ build/fuzz/corpus-work fuzz/corpus
+  ./build/fuzz/fuzz/writer_fuzzer -max_total_time=60 -timeout=60 -rss_limit_mb=2048 \
+    -artifact_prefix=build/fuzz/ build/fuzz/writer-corpus-work fuzz/writer-corpus
+}
+
+build_and_test_windows() {
   cmake --preset mingw
   cmake --build --preset mingw
   # A persistent wineserver, warmed up before CTest starts, so that no test
   # pays for a cold Wine start or starts while the server comes up.
-  wine_prefix=build/mingw/wine
-  trap 'cmake/wine-run.sh "$wine_prefix" --stop' EXIT
+  local wine_prefix=build/mingw/wine
+  trap "cmake/wine-run.sh $wine_prefix --stop" EXIT
   cmake/wine-run.sh "$wine_prefix" --start
   ctest --preset mingw
-  bash scripts/show-skipped.sh build/mingw
+}
+
+# ---- the run ---------------------------------------------------------------
+
+if ! stage deps "installing what is missing" bash scripts/install-deps.sh; then
+  finish "$all_stages_start"
+  exit 1
 fi
+stage native "native build and tests" build_and_test_preset default
+show_skipped build/default
+stage parent "a parent project with add_subdirectory(), then its tests" build_parent_project
+show_skipped build/parent/build
+stage asan "sanitizer build and tests" build_and_test_preset asan
+show_skipped build/asan
+stage fuzz "fuzzing the reader and the writer, 60 seconds each" run_fuzzers
+if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
+  stage mingw "Windows build (MinGW-w64) and tests under Wine" build_and_test_windows
+  show_skipped build/mingw
+else
+  skip_stage "Windows build (MinGW-w64) and tests under Wine" "RIREVADE_WITH_WINDOWS=$RIREVADE_WITH_WINDOWS"
+fi
+finish "$all_stages_start"

@@ -131,13 +131,16 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
   thread_local Converter decoder(kUtf16, MYFUNC_ANSI_CHARSET);
   if (!decoder.ok()) {
     // Without a converter only ASCII can be read.
-    for (char c : bytes) out.push_back(static_cast<unsigned char>(c) < 0x80 ? c : u'\uFFFD');
+    for (char c : bytes) {
+      const auto byte = static_cast<unsigned char>(c);
+      out.push_back(byte < 0x80 ? char16_t{byte} : u'\uFFFD');
+    }
     return;
   }
   // The bytes that start no character, tried once per thread.
   thread_local const std::array<bool, 256> startsNothing = [] {
     std::array<bool, 256> rejected{};
-    for (int b = 0; b < 256; ++b) rejected[b] = decoder.Rejects(static_cast<char>(b));
+    for (std::size_t b = 0; b < rejected.size(); ++b) rejected[b] = decoder.Rejects(static_cast<char>(b));
     return rejected;
   }();
   // A byte that starts no character becomes U+FFFD; the next byte starts

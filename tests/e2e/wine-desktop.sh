@@ -2,7 +2,8 @@
 # Runs a Windows program under Wine in a throwaway prefix, on a virtual
 # desktop of its own, with Japanese as the system locale (code page 932 as
 # the ANSI code page) and a CJK font linked behind Tahoma so that Japanese
-# text renders. Without a DISPLAY it starts itself again under xvfb-run.
+# text renders (the locale and the prefix as cmake/wine-env.sh sets them up).
+# Without a DISPLAY it starts itself again under xvfb-run.
 #
 #   wine-desktop.sh [--screenshot FILE [--after SECONDS]] PROGRAM.exe [ARGUMENTS...]
 #
@@ -28,31 +29,25 @@ if [ -z "${DISPLAY:-}" ]; then
   WINE_DESKTOP_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" ${screenshot:+--screenshot "$screenshot" --after "$after"} "$@"
 fi
 
-if locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
-  export LC_ALL=ja_JP.UTF-8
-else
-  echo "$0: the locale ja_JP.UTF-8 is missing; Wine's ANSI code page will not be 932" >&2
-fi
-export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
-
+source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/wine-env.sh"
 own_prefix=0
-if [ -n "${WINE_DESKTOP_PREFIX:-}" ]; then
-  export WINEPREFIX="$WINE_DESKTOP_PREFIX"
-else
-  WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/wine-desktop.XXXXXX")"
-  export WINEPREFIX
+prefix=${WINE_DESKTOP_PREFIX:-}
+if [ -z "$prefix" ]; then
+  prefix="$(mktemp -d "${TMPDIR:-/tmp}/wine-desktop.XXXXXX")"
   own_prefix=1
 fi
+wine_ready=0
 cleanup() {
-  wineserver -k >/dev/null 2>&1 || true   # the wineserver of this prefix only
-  if [ "$own_prefix" = 1 ]; then rm -rf "$WINEPREFIX"; fi
+  if [ "$wine_ready" = 1 ]; then
+    wineserver -k >/dev/null 2>&1 || true   # the wineserver of this prefix only
+  fi
+  if [ "$own_prefix" = 1 ]; then rm -rf "$prefix"; fi
 }
 trap cleanup EXIT
+wine_env "$prefix" || exit 1
+wine_ready=1
+wine_init_prefix
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  wine wineboot -i >/dev/null 2>&1 || true
-  wineserver -w
-fi
 # Wine does not find its own Marlett in Debian's data folder, and draws the
 # caption buttons as letters without it; the prefix's font folder makes it seen.
 # (Tahoma stays out: without it the text falls back to the CJK font.)
