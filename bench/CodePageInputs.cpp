@@ -1,6 +1,6 @@
 #include "CodePageInputs.h"
 
-#include "ExchangeFileGenerator.h"
+#include "SampleDrawing.h"
 #include "MyFunc/detail/Utf.h"
 #include "MyFunc/platform/Platform.h"
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <memory>
 
-#include "ExchangeFileGenerator.h"
+#include "SampleDrawing.h"
 #include "MyFunc/platform/Platform.h"
 #include "RirEvade/Draw.h"
 #include "RirEvade/RirEvade.h"

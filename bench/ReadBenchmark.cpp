@@ -9,8 +9,8 @@
 #include <string>
 
 #include "CountingAllocator.h"
-#include "ExchangeFileGenerator.h"
 #include "RirEvade/Finding.h"
+#include "SampleDrawing.h"
 #include "RirEvade/RirEvade.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "ExchangeFileGenerator.h"
+#include "SampleDrawing.h"
 #include "MyFunc/platform/Platform.h"
 #include "RirEvade/RirEvade.h"
 

@@ -2,7 +2,8 @@
 # consumer project (C++ and C), jgdump (a tool of the project that uses only the
 # installed API) and each example plug-in from its own folder, and runs them:
 # the examples on a copy of the sample, their answers compared with their
-# expected ones.
+# expected ones; and a project whose CTest tests check the examples through
+# jgbench with rirevade_add_plugin_test, with its update mode.
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
 
@@ -22,7 +23,7 @@ endif()
 # sets program to the path of the built program called name.
 function(build_against_package source name)
   set(build "${WORK_DIR}/build-${name}")
-  run(${CMAKE_COMMAND} -S "${source}" -B "${build}" -G "${GENERATOR}"
+  run(${CMAKE_COMMAND} -S "${source}" -B "${build}" -G "${GENERATOR}" ${EXTRA_ARGS}
       "-DCMAKE_PREFIX_PATH=${prefix}"
       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
       "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
@@ -51,3 +52,16 @@ foreach(example recolour bounds)
   run("${program}" "${exchange}")
   run(${CMAKE_COMMAND} -E compare_files "${exchange}" "${EXAMPLES_DIR}/${example}/expected/utf8.txt")
 endforeach()
+
+# The plug-in tests: the new expected answer is written in update mode, equals
+# the example's own, and then every test passes by comparing.
+set(EXTRA_ARGS "-DEXAMPLES=${EXAMPLES_DIR}" "-DSAMPLES=${SAMPLES_DIR}")
+build_against_package("${PLUGIN_TESTS_SOURCE_DIR}" plugin-tests)
+set(build "${WORK_DIR}/build-plugin-tests")
+set(ctest ${CTEST} --test-dir "${build}" --output-on-failure)
+if(CONFIG)
+  list(APPEND ctest -C ${CONFIG})
+endif()
+run(${CMAKE_COMMAND} -E env RIREVADE_UPDATE_EXPECTED=1 ${ctest} -R "^recolour\\.new$")
+run(${CMAKE_COMMAND} -E compare_files "${build}/recolour-new.txt" "${EXAMPLES_DIR}/recolour/expected/utf8.txt")
+run(${ctest})

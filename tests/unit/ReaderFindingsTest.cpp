@@ -7,7 +7,7 @@
 #include "ReaderFixture.h"
 #include "RirEvade/Diagnostics.h"
 #include "RirEvade/detail/Reader.h"
-#include "bench/ExchangeFileGenerator.h"
+#include "SampleDrawing.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
-// Large exchange files of mixed records, as the host writes them, for the
-// benchmarks of reading and writing.
-#ifndef RIREVADE_BENCH_EXCHANGEFILEGENERATOR_H
-#define RIREVADE_BENCH_EXCHANGEFILEGENERATOR_H
+// Exchange files of mixed records of any size, as the host writes them: for
+// the benchmarks of reading and writing, and for plug-in authors' tests
+// through `jgbench drawing`.
+#ifndef RIREVADE_SAMPLEDRAWING_H
+#define RIREVADE_SAMPLEDRAWING_H
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace bench {
 
@@ -20,7 +22,15 @@ struct ExchangeFileOptions {
   // Percentage of steps that are an extra curve group of three lines, on top
   // of the groups of the usual mix (about 5 % of the entities).
   std::uint32_t extraCurveGroupPercent = 0;
+  // The kinds of step drawn (StepKindBit of each); all by default.
+  std::uint32_t kinds = 0xFFFFFFFFu;
 };
+
+// The bit of a kind of step: "line", "curve" (a curve group of three lines),
+// "circle", "arc", "text", "point", "mark", "dimension", "block", "solid"
+// (two, three and four corners), "round-solid"; 0 for another name.
+std::uint32_t StepKindBit(std::string_view name);
+inline bool IsStepKindName(std::string_view name) { return StepKindBit(name) != 0; }
 
 struct ExchangeFile {
   std::string bytes;          // the file's content, CR LF line ends
@@ -34,8 +44,9 @@ struct ExchangeFile {
 // records between them: lines, curve groups, circles, arcs, texts with
 // Japanese (kanji, kana, half-width katakana), points, marks, dimensions,
 // blocks and all kinds of solids. The same options give the same file.
+// options.kinds must hold at least one kind.
 ExchangeFile GenerateExchangeFile(const ExchangeFileOptions& options);
 
 }  // namespace bench
 
-#endif  // RIREVADE_BENCH_EXCHANGEFILEGENERATOR_H
+#endif  // RIREVADE_SAMPLEDRAWING_H

@@ -1,12 +1,10 @@
-// The generator of large exchange files.
-#include "ExchangeFileGenerator.h"
+// The generator of exchange files.
+#include "SampleDrawing.h"
 
 #include <random>
 #include <string_view>
 
 #include "MyFunc/MyFunc.h"
-#include "MyFunc/detail/Utf.h"
-#include "MyFunc/platform/Platform.h"
 
 namespace bench {
 namespace {
@@ -176,15 +174,29 @@ int CurveGroup(Writer& w) {
   return 3;
 }
 
+constexpr std::string_view kStepKinds[] = {"line", "curve", "circle", "arc",   "text",       "point",
+                                           "mark", "dimension", "block", "solid", "round-solid"};
+// The first roll of a hundred of each kind above, in its order.
+constexpr std::uint32_t kStepStart[] = {0, 38, 44, 52, 59, 74, 77, 79, 83, 85, 95, 100};
+
+std::uint32_t KindBitOfRoll(std::uint32_t r) {
+  std::uint32_t k = 0;
+  while (r >= kStepStart[k + 1]) ++k;
+  return 1u << k;
+}
+
 // One step: one entity or a small group of them; returns how many and
-// counts the curve groups.
-int Step(Writer& w, std::uint32_t extraCurveGroupPercent, std::int64_t& groups) {
+// counts the curve groups. Rolls of kinds left out are rolled again.
+int Step(Writer& w, const ExchangeFileOptions& options, std::int64_t& groups) {
   Attributes(w);
-  if (extraCurveGroupPercent > 0 && w.Pick(100) < extraCurveGroupPercent) {
+  const std::uint32_t extraCurveGroupPercent = options.extraCurveGroupPercent;
+  if (extraCurveGroupPercent > 0 && w.Pick(100) < extraCurveGroupPercent &&
+      (options.kinds & StepKindBit("curve")) != 0) {
     ++groups;
     return CurveGroup(w);
   }
-  const std::uint32_t r = w.Pick(100);
+  std::uint32_t r = w.Pick(100);
+  while ((options.kinds & KindBitOfRoll(r)) == 0) r = w.Pick(100);
   if (r < 38) {  // line
     for (int k = 0; k < 4; ++k) w.Coordinate();
     w.End();
@@ -278,17 +290,23 @@ int Step(Writer& w, std::uint32_t extraCurveGroupPercent, std::int64_t& groups) 
 
 }  // namespace
 
+std::uint32_t StepKindBit(std::string_view name) {
+  for (std::uint32_t k = 0; k < sizeof kStepKinds / sizeof kStepKinds[0]; ++k) {
+    if (kStepKinds[k] == name) return 1u << k;
+  }
+  return 0;
+}
+
 ExchangeFile GenerateExchangeFile(const ExchangeFileOptions& options) {
   Writer w(options.seed);
   if (options.encoding == FileEncoding::Utf8WithMark) w.Raw("\xEF\xBB\xBF");
   Header(w);
   ExchangeFile file;
   while (file.entities < options.entities)
-    file.entities += Step(w, options.extraCurveGroupPercent, file.curveGroups);
+    file.entities += Step(w, options, file.curveGroups);
   file.records = w.records();
   if (options.encoding == FileEncoding::Ansi) {
-    const std::u16string text = MyFunc::Utf8ToUtf16(w.text());
-    MyFunc::platform::AppendUtf16AsAnsi(text, file.bytes);
+    file.bytes = MyFunc::EncodeText(MyFunc::Utf8ToUtf16(w.text()), MyFunc::TextEncoding::Ansi);
   } else {
     file.bytes.swap(w.text());
   }

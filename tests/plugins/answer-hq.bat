@@ -1,0 +1,2 @@
+@echo off
+> "%~dp0JWC_TEMP.TXT" echo hq
