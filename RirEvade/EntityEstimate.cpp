@@ -3,10 +3,7 @@
 // reserved once and never moves while the lines are parsed.
 #include <algorithm>
 #include <cstring>
-#include <limits>
-#include <new>
 
-#include "MyFunc/platform/Platform.h"
 #include "RirEvade/detail/Reader.h"
 
 namespace RirEvade::detail {
@@ -30,25 +27,6 @@ std::size_t ItemCount(const char* p, const char* end) {
 // The bytes a line of n items needs at the least: the items and a separator
 // between each two.
 constexpr std::size_t MinLength(std::size_t items) { return 2 * items - 1; }
-
-// Reserves room for extra entries beyond count, rounded up to the block of
-// 1000, and advises the new room for large pages. The reservation is only a
-// head start: when memory for it is lacking the arrays grow as they fill.
-template <class T>
-void Reserve(std::vector<T>& array, std::int32_t count, std::int64_t extra) {
-  if (extra <= 0) return;
-  const std::int64_t want = (std::int64_t{count < 0 ? 0 : count} + extra + 999) / 1000 * 1000;
-  if (want > std::numeric_limits<std::int32_t>::max()) return;
-  const auto n = static_cast<std::size_t>(want);
-  if (n <= array.capacity()) return;
-  try {
-    array.reserve(n);
-  } catch (const std::bad_alloc&) {
-    return;
-  }
-  MyFunc::platform::AdviseLargePages(array.data() + array.size(),
-                                     (array.capacity() - array.size()) * sizeof(T));
-}
 
 }  // namespace
 
@@ -107,22 +85,22 @@ void ReserveEntities(TJGdata& g, const EntityEstimate& e) {
     // A dimension's text is counted among the texts already.
     if (kind != EntKind::Dimension) all += at(kind);
   }
-  Reserve(g.EntNo, g.EntN, all);
-  Reserve(g.EntLine, g.EntLineN, lines);
-  Reserve(g.EntCirc, g.EntCircN, at(EntKind::Circle));
-  Reserve(g.EntArc, g.EntArcN, at(EntKind::Arc));
-  Reserve(g.EntText, g.EntTextN, at(EntKind::Text));
-  Reserve(g.EntPnt, g.EntPntN, at(EntKind::Point));
-  Reserve(g.EntMark, g.EntMarkN, at(EntKind::Mark));
-  Reserve(g.EntDim, g.EntDimN, std::min(at(EntKind::Dimension), at(EntKind::Text)));
-  Reserve(g.EntBlk, g.EntBlkN, at(EntKind::Block));
-  Reserve(g.EntSld2, g.EntSld2N, at(EntKind::Solid2));
-  Reserve(g.EntSld3, g.EntSld3N, at(EntKind::Solid3));
-  Reserve(g.EntSld4, g.EntSld4N, at(EntKind::Solid4));
-  Reserve(g.EntSldC, g.EntSldCN, at(EntKind::SolidC));
-  Reserve(g.EntSldE, g.EntSldEN, at(EntKind::SolidE));
-  Reserve(g.EntSldO, g.EntSldON, at(EntKind::SolidO));
-  Reserve(g.EntSldG, g.EntSldGN, at(EntKind::SolidG));
+  ReserveEntries(g.EntNo, g.EntN, all);
+  ReserveEntries(g.EntLine, g.EntLineN, lines);
+  ReserveEntries(g.EntCirc, g.EntCircN, at(EntKind::Circle));
+  ReserveEntries(g.EntArc, g.EntArcN, at(EntKind::Arc));
+  ReserveEntries(g.EntText, g.EntTextN, at(EntKind::Text));
+  ReserveEntries(g.EntPnt, g.EntPntN, at(EntKind::Point));
+  ReserveEntries(g.EntMark, g.EntMarkN, at(EntKind::Mark));
+  ReserveEntries(g.EntDim, g.EntDimN, std::min(at(EntKind::Dimension), at(EntKind::Text)));
+  ReserveEntries(g.EntBlk, g.EntBlkN, at(EntKind::Block));
+  ReserveEntries(g.EntSld2, g.EntSld2N, at(EntKind::Solid2));
+  ReserveEntries(g.EntSld3, g.EntSld3N, at(EntKind::Solid3));
+  ReserveEntries(g.EntSld4, g.EntSld4N, at(EntKind::Solid4));
+  ReserveEntries(g.EntSldC, g.EntSldCN, at(EntKind::SolidC));
+  ReserveEntries(g.EntSldE, g.EntSldEN, at(EntKind::SolidE));
+  ReserveEntries(g.EntSldO, g.EntSldON, at(EntKind::SolidO));
+  ReserveEntries(g.EntSldG, g.EntSldGN, at(EntKind::SolidG));
 }
 
 }  // namespace RirEvade::detail
