@@ -3,7 +3,9 @@
 
     whole-process-table.py OUT_DIR
 
-Times are the median of the runs; MB/s is the file size over that median.
+Wall: the median of the runs' wall-clock times; CPU: the mean processor time
+(user and system) of a run, the fairer figure where other work shares the
+machine. MB/s is the file size over that time.
 """
 import json
 import os
@@ -16,6 +18,11 @@ ENCODINGS = [("utf8", "UTF-8"), ("sjis", "Windows-31J")]
 def medians(path):
     with open(path) as f:
         return {r["command"]: r["median"] for r in json.load(f)["results"]}
+
+
+def cpu_times(path):
+    with open(path) as f:
+        return {r["command"]: r["user"] + r["system"] for r in json.load(f)["results"]}
 
 
 def peaks(path):
@@ -44,10 +51,12 @@ def table(out, platform):
     empty = medians(empty_path)["empty"]
     peak = peaks(os.path.join(json_dir, f"{platform}-peaks.txt"))
     native = platform == "native"
-    head = ["File", "Size", "Round trip", "Load", "Floor"]
+    empty_cpu = cpu_times(empty_path)["empty"]
+    head = ["File", "Size", "Round trip", "Load", "Floor", "Round trip CPU", "Load CPU", "Floor CPU"]
     if native:
         head += ["`wc -l`", "`cp`"]
-    head += ["Load / floor", "Round trip / empty", "Peak: round trip", "Peak: load", "Peak: floor"]
+    head += ["Load / floor (wall, CPU)", "Round trip / empty (wall, CPU)", "Peak: round trip",
+             "Peak: load", "Peak: floor"]
     lines = [f"### {'Native (Linux)' if native else 'Windows build under Wine'}", "",
              "| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
     for size in SIZES:
@@ -56,17 +65,20 @@ def table(out, platform):
             if not os.path.exists(path):
                 continue
             m = medians(path)
+            c = cpu_times(path)
             n = os.path.getsize(os.path.join(out, "files", f"{size}-{enc}.txt"))
             row = [f"{size} {enc_name}", f"{n / 1e6:.3f} MB" if n < 1e6 else f"{n / 1e6:.1f} MB",
-                   cell(m["roundtrip"], n), cell(m["load"], n), cell(m["floor"], n)]
+                   cell(m["roundtrip"], n), cell(m["load"], n), cell(m["floor"], n),
+                   cell(c["roundtrip"], n), cell(c["load"], n), cell(c["floor"], n)]
             if native:
                 row += [cell(m["wc -l"], n), cell(m["cp"], n)]
-            row += [f"{m['load'] / m['floor']:.2f}", f"{m['roundtrip'] / empty:.2f}"]
+            row += [f"{m['load'] / m['floor']:.2f}, {c['load'] / c['floor']:.2f}",
+                    f"{m['roundtrip'] / empty:.2f}, {c['roundtrip'] / empty_cpu:.2f}"]
             for mode in ("roundtrip", "load", "floor"):
                 value = peak.get((size, enc, mode))
                 row.append(f"{value / 1e6:.0f} MB ({value / n:.2f} ×)" if value else "-")
             lines.append("| " + " | ".join(row) + " |")
-    lines += ["", f"Empty C++ program: {empty * 1e3:.2f} ms.", ""]
+    lines += ["", f"Empty C++ program: {empty * 1e3:.2f} ms wall, {empty_cpu * 1e3:.2f} ms CPU.", ""]
     return "\n".join(lines)
 
 

@@ -14,7 +14,8 @@ TEST(EncodeFileText, GivesTheBytesOfTheWholeTextEncodedAtOnce) {
   std::vector<std::u16string> lines;
   for (int k = 0; k < 40000; ++k) {
     lines.push_back(u"ch 0 0 1 0 \"");
-    lines.push_back(k % 7 == 0 ? std::u16string(u"表\xD83D") : u"図面 \U0001F600 " + std::u16string(k % 13, u'x'));
+    const std::u16string padding(static_cast<std::size_t>(k % 13), u'x');
+    lines.push_back(k % 7 == 0 ? std::u16string(u"表\xD83D") : u"図面 \U0001F600 " + padding);
     lines.push_back(u"lc" + std::u16string(1, static_cast<char16_t>(u'0' + k % 10)));
   }
   const auto count = static_cast<std::int32_t>(lines.size());

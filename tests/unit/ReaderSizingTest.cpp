@@ -72,7 +72,7 @@ TEST_F(ReaderSizingTest, EveryArrayIsReservedOnceForItsRecords) {
     EXPECT_EQ(fresh.EntDim.size(), 3000u);
     // Entries beyond the count stay empty records.
     EXPECT_EQ(fresh.EntLine[7500].x1, 0.0);
-    EXPECT_EQ(fresh.EntNo[fresh.EntN].yn, 0);
+    EXPECT_EQ(fresh.EntNo[static_cast<std::size_t>(fresh.EntN)].yn, 0);
   }
 }
 
