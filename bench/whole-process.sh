@@ -66,12 +66,12 @@ else
 fi
 
 # ---- running ----
+rm -rf "$out/json"   # a table never mixes runs
 # run_set PLATFORM: hyperfine JSON per file into $out/json/PLATFORM-*.json and
 # the peaks into $out/json/PLATFORM-peaks.txt. The commands run without a
 # shell; RT, FLOOR, EMPTY and PATHOF (file path as the program sees it) are
 # set by the caller.
 run_set() {
-  rm -f "$out/json/$1-"*.json
   local platform=$1
   mkdir -p "$out/json"
   : >"$out/json/$platform-peaks.txt"
