@@ -4,25 +4,12 @@
 #include <cstdint>
 
 #include "MyFunc/MyFunc.h"
+#include "RirEvade/detail/FindingCodes.h"
 #include "RirEvade/detail/Reader.h"
 #include "RirEvade/detail/Vocabulary.h"
 
 namespace RirEvade::detail {
 namespace {
-
-// The one hexadecimal digit behind a two-letter key: 0 to 15, or 0 when the
-// third character is missing or no hexadecimal digit.
-std::int32_t HexDigitAfterKey(std::u16string_view item) {
-  if (item.size() < 3) return 0;
-  const char16_t c = item[2];
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  return 0;
-}
-
-// The integer behind a two-letter key; 0 when it is not an integer.
-std::int32_t IntegerAfterKey(std::u16string_view item) { return MyFunc::StrToI(item.substr(2)); }
 
 // Stores v as the host's current attribute when its kind's first record is
 // being read.
@@ -35,8 +22,38 @@ void TakeFirst(bool& flag, std::int32_t& current, std::int32_t v) {
 
 }  // namespace
 
+// The one hexadecimal digit behind a two-letter key: 0 to 15, or 0 when the
+// third character is missing or no hexadecimal digit. Only that character
+// counts.
+std::int32_t TempLineParser::LayerDigit() {
+  const std::u16string_view item = Item(0);
+  std::int32_t v = -1;
+  if (item.size() >= 3) {
+    const char16_t c = item[2];
+    if (c >= u'0' && c <= u'9') {
+      v = c - u'0';
+    } else if (c >= u'A' && c <= u'F') {
+      v = c - u'A' + 10;
+    } else if (c >= u'a' && c <= u'f') {
+      v = c - u'a' + 10;
+    }
+  }
+  if (sink_ != nullptr && (v < 0 || item.size() > 3)) {
+    ReportKeyDigit("0123456789ABCDEFabcdef", "hexadecimal digit");
+  }
+  return v < 0 ? 0 : v;
+}
+
+// The integer behind a key; 0 when it is not an integer.
+std::int32_t TempLineParser::IntegerAfterKey(std::size_t keyLength) {
+  const std::u16string_view text = Item(0).substr(keyLength);
+  const std::int32_t v = MyFunc::StrToI(text);
+  if (sink_ != nullptr && v == 0) CheckKeyInteger(text);
+  return v;
+}
+
 void TempLineParser::LayerGroup() {
-  const std::int32_t v = HexDigitAfterKey(Item(0));
+  const std::int32_t v = LayerDigit();
   TakeFirst(g_.w_FlgLGrp, g_.CurLGrp, v);
   g_.w_LGrp = v;
   if (n() >= 2 && static_cast<std::size_t>(v) < g_.LGrpStat.size()) {
@@ -46,7 +63,7 @@ void TempLineParser::LayerGroup() {
 }
 
 void TempLineParser::Layer() {
-  const std::int32_t v = HexDigitAfterKey(Item(0));
+  const std::int32_t v = LayerDigit();
   TakeFirst(g_.w_FlgLay, g_.CurLay, v);
   g_.w_Lay = v;
   // A layer group outside the tables (left by a building or output
@@ -54,12 +71,14 @@ void TempLineParser::Layer() {
   if (n() >= 2 && InLayerRange(g_.w_LGrp)) {
     const auto entry = static_cast<std::size_t>(g_.w_LGrp * 16 + v);
     if (entry < g_.LayStat.size()) g_.LayStat[entry] = I(1);
+  } else if (n() >= 2 && sink_ != nullptr) {
+    ReportLayerOutside("the layer's state");
   }
   g_.w_CrvFl = false;
 }
 
 void TempLineParser::LineColour() {
-  const std::int32_t v = IntegerAfterKey(Item(0));
+  const std::int32_t v = IntegerAfterKey(2);
   TakeFirst(g_.w_FlgCol, g_.CurCol, v);
   g_.w_Col = v;
   // Colour 10 carries the RGB value of solids in its second item.
@@ -68,14 +87,14 @@ void TempLineParser::LineColour() {
 }
 
 void TempLineParser::LineType() {
-  const std::int32_t v = IntegerAfterKey(Item(0));
+  const std::int32_t v = IntegerAfterKey(2);
   TakeFirst(g_.w_FlgLtp, g_.CurLtp, v);
   g_.w_Ltp = v;
   g_.w_CrvFl = false;
 }
 
 void TempLineParser::LineWidth() {
-  const std::int32_t v = IntegerAfterKey(Item(0));
+  const std::int32_t v = IntegerAfterKey(2);
   TakeFirst(g_.w_FlgWid, g_.CurWid, v);
   g_.w_Wid = v;
   g_.WidF = true;
@@ -92,8 +111,13 @@ void TempLineParser::Font() {
 
 // Text kind 0 carries the free size and colour in items 1 to 4.
 void TempLineParser::TextKind() {
-  const std::int32_t v = IntegerAfterKey(Item(0));
+  const std::int32_t v = IntegerAfterKey(2);
   const bool freeSize = v == 0 && n() >= 5;
+  if (sink_ != nullptr && v == 0 && n() >= 2 && n() < 5) {
+    Report(-1, codes::kTooFewItems,
+           "\"cn0\" carries a free size in 5 items, the line has " + std::to_string(n()) +
+               "; the free size stays as it was");
+  }
   if (g_.w_FlgMjs) {
     g_.CurMjs = v;
     if (freeSize) {
@@ -118,14 +142,16 @@ void TempLineParser::TextKind() {
 void TempLineParser::TextCc() {
   const std::u16string_view item = Item(0);
   const char16_t c = item.size() >= 3 ? item[2] : u'\0';
-  g_.w_Mbs = c >= u'0' && c <= u'8' ? c - u'0' : 0;
+  const bool digit = c >= u'0' && c <= u'8';
+  if (sink_ != nullptr && (!digit || item.size() > 3)) ReportKeyDigit("012345678", "digit from 0 to 8");
+  g_.w_Mbs = digit ? c - u'0' : 0;
   g_.w_CrvFl = false;
 }
 
 void TempLineParser::AttributeBit(std::int32_t bit) { g_.w_Attr |= bit; }
 
 void TempLineParser::PointColour() {
-  g_.w_PtCol = IntegerAfterKey(Item(0));
+  g_.w_PtCol = IntegerAfterKey(2);
   g_.w_CrvFl = false;
 }
 
@@ -137,6 +163,7 @@ void TempLineParser::CurveStart() {
 }
 
 void TempLineParser::DimensionStart() {
+  dimensionLine_ = false;
   g_.w_DimFl = true;
   g_.w_CrvFl = false;
 }
@@ -155,7 +182,9 @@ void TempLineParser::IndicatedPointNumber() {
     const std::size_t p = first.find(IndicatedPointMarker(code));
     if (p != std::u16string_view::npos) count = p >= 3 ? p - 3 : 0;
   }
-  g_.w_IPNo = MyFunc::StrToI(first.substr(3, count));
+  const std::u16string_view number = first.substr(3, count);
+  g_.w_IPNo = MyFunc::StrToI(number);
+  if (sink_ != nullptr && g_.w_IPNo == 0) CheckKeyInteger(number);
 }
 
 }  // namespace RirEvade::detail

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "RirEvade/detail/FindingCodes.h"
 #include "RirEvade/detail/Reader.h"
+#include "RirEvade/detail/Rules.h"
 
 namespace RirEvade::detail {
 namespace {
@@ -54,7 +56,16 @@ void TempLineParser::FillText(TJwwEntText& t, std::int32_t code) {
 // A "cs" record while a dimension is open makes the dimension out of the
 // dimension line read last; every other text record is a text.
 void TempLineParser::TextOrDimension(std::int32_t code) {
+  if (sink_ != nullptr && !HasVisibleText(Item(5))) {
+    Report(5, codes::kTextMissing,
+           Item(5).empty() ? "the text is empty" : "the text holds no visible character");
+  }
   if (code == 2 && g_.w_DimFl) {
+    if (sink_ != nullptr && !dimensionLine_) {
+      Report(-1, codes::kDimensionIncomplete,
+             "no line record came after \"msg\"; the dimension takes the dimension line read "
+             "before it");
+    }
     TJwwEntDim& d = Internals::AppendEntity(g_, EntKind::Dimension, g_.EntDim, g_.EntDimN, TJwwEntDim{});
     d.lin = g_.EntSunLine;
     d.lin.CrvNo = 0;
@@ -105,8 +116,10 @@ void TempLineParser::Solid2() {
 void TempLineParser::Solid3() {
   const Corner p1{F(1), F(2)}, p2{F(3), F(4)}, p3{F(5), F(6)};
   if (SameCornerOnRead(p1, p2)) {
+    if (sink_ != nullptr) ReportCollapse("a two-point solid of corners 1 and 3");
     AddSolid2(p1.x, p1.y, p3.x, p3.y);
   } else if (SameCornerOnRead(p2, p3)) {
+    if (sink_ != nullptr) ReportCollapse("a two-point solid of corners 1 and 2");
     AddSolid2(p1.x, p1.y, p2.x, p2.y);
   } else {
     AddSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
@@ -122,16 +135,22 @@ void TempLineParser::Solid4() {
   const bool c14 = SameCornerOnRead(p1, p4), c23 = SameCornerOnRead(p2, p3);
   const bool c24 = SameCornerOnRead(p2, p4), c34 = SameCornerOnRead(p3, p4);
   if (c12 && c13) {
+    if (sink_ != nullptr) ReportCollapse("a two-point solid of corners 1 and 4");
     AddSolid2(p1.x, p1.y, p4.x, p4.y);
   } else if (c23 && c24) {
+    if (sink_ != nullptr) ReportCollapse("a two-point solid of corners 1 and 2");
     AddSolid2(p1.x, p1.y, p2.x, p2.y);
   } else if (c12 && c34) {
+    if (sink_ != nullptr) ReportCollapse("a two-point solid of corners 1 and 3");
     AddSolid2(p1.x, p1.y, p3.x, p3.y);
   } else if (c14 || c24 || c34) {
+    if (sink_ != nullptr) ReportCollapse("a three-point solid of corners 1, 2 and 3");
     AddSolid3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
   } else if (c13 || c23) {
+    if (sink_ != nullptr) ReportCollapse("a three-point solid of corners 1, 2 and 4");
     AddSolid3(p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
   } else if (c12) {
+    if (sink_ != nullptr) ReportCollapse("a three-point solid of corners 1, 3 and 4");
     AddSolid3(p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
   } else {
     Internals::AppendEntity(
@@ -159,13 +178,21 @@ void TempLineParser::CircularSolidD(std::int32_t kind, std::vector<TJwwEntSldD>&
 // which waits in EntSunLine for its "cs" record and has no index entry.
 void TempLineParser::LineRecord() {
   if (g_.w_DimFl) {
-    g_.EntSunLine = TJwwEntLine{{}, 0, F(0), F(1), F(2), F(3)};
+    g_.EntSunLine = TJwwEntLine{{}, 0, LineStart(), F(1), F(2), F(3)};
     g_.SetEntAttr(g_.EntSunLine.att);
+    dimensionLine_ = true;
   } else {
     Internals::AppendEntity(g_, EntKind::Line, g_.EntLine, g_.EntLineN,
-                            TJwwEntLine{{}, g_.w_CrvFl ? g_.w_CrvNo : 0, F(0), F(1), F(2), F(3)});
+                            TJwwEntLine{{}, g_.w_CrvFl ? g_.w_CrvNo : 0, LineStart(), F(1), F(2), F(3)});
   }
   EndLineEntity();
+}
+
+// A key that no record of four items has reads as the coordinate 0.
+double TempLineParser::LineStart() {
+  const double v = MyFunc::StrToF(Item(0));
+  if (sink_ != nullptr && v == 0) CheckReal(0, "; the line of four items is read as a line record");
+  return v;
 }
 
 }  // namespace RirEvade::detail

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "MyFunc/MyFunc.h"
+#include "RirEvade/detail/Audit.h"
+#include "RirEvade/detail/FindingCodes.h"
 #include "RirEvade/detail/Reader.h"
 #include "RirEvade/detail/Vocabulary.h"
 
@@ -42,6 +44,11 @@ void TempLineParser::SelectedArea() {
 void TempLineParser::ColourTable() {
   const std::size_t last = std::min(n() - 1, g_.RGB.size() - 1);
   for (std::size_t k = 1; k <= last; ++k) g_.RGB[k] = I(k);
+  if (sink_ != nullptr && last < n() - 1) {
+    Report(static_cast<std::int32_t>(last + 1), codes::kOutOfRange,
+           "the colour table has " + std::to_string(last) + " entries; the " +
+               std::to_string(n() - 1 - last) + " values behind them are dropped");
+  }
 }
 
 namespace {
@@ -63,6 +70,8 @@ void TempLineParser::LayerGroupName() {
   // names nothing.
   if (InLayerRange(lg) && static_cast<std::size_t>(lg) < g_.LGrpName.size()) {
     g_.LGrpName[static_cast<std::size_t>(lg)] = std::move(name);
+  } else if (sink_ != nullptr) {
+    ReportLayerOutside("the layer group's name");
   }
 }
 
@@ -70,7 +79,10 @@ void TempLineParser::LayerName() {
   std::u16string name = JoinedName(items_);
   const std::int32_t lg = g_.w_LGrp;
   const std::int32_t ly = g_.w_Lay;
-  if (!InLayerRange(lg) || !InLayerRange(ly)) return;
+  if (!InLayerRange(lg) || !InLayerRange(ly)) {
+    if (sink_ != nullptr) ReportLayerOutside("the layer's name");
+    return;
+  }
   const auto entry = static_cast<std::size_t>(lg * 16 + ly);
   if (entry < g_.LayName.size()) g_.LayName[entry] = std::move(name);
 }
@@ -89,7 +101,21 @@ void TempLineParser::IndicatedPoint() {
     }
   }
   const std::int32_t no = MyFunc::StrToI(number);
-  if (no < 1 || no > 99 || static_cast<std::size_t>(no) >= g_.IPoints.size()) return;
+  if (no < 1 || no > 99 || static_cast<std::size_t>(no) >= g_.IPoints.size()) {
+    if (sink_ != nullptr) {
+      const NumberFault fault = no == 0 ? IntegerFault(number) : NumberFault::kNone;
+      if (number.empty()) {
+        Report(0, codes::kNotANumber, Quoted(first) + " has no point number; the record is ignored");
+      } else if (fault != NumberFault::kNone) {
+        pending_.push_back(NumberFinding(fault, line_, 0, number));
+        pending_.back().message += "; the record is ignored";
+      } else {
+        Report(0, codes::kOutOfRange,
+               "indicated point " + std::to_string(no) + " lies outside 1 to 99; the record is ignored");
+      }
+    }
+    return;
+  }
   TJwwIndPoint& point = g_.IPoints[static_cast<std::size_t>(no)];
   point.flg = true;
   point.x = F(1);

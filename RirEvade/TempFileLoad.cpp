@@ -1,18 +1,23 @@
 // Loading the exchange file and handing its lines to the parser.
 #include "RirEvade/detail/Reader.h"
 
+#include <optional>
+
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/Audit.h"
 
 namespace RirEvade::detail {
 namespace {
 
-// Parses every line of the pieces in turn.
-void ParsePieces(TempLineParser& parser, TextPieces& pieces) {
+// Parses every line of the pieces in turn; with a decode check, notes the
+// undecodable bytes of each line first.
+void ParsePieces(TempLineParser& parser, TextPieces& pieces, DecodeCheck* decodeCheck) {
   while (pieces.Next()) {
     char16_t* p = pieces.data();
     char16_t* const end = p + pieces.size();
     while (p < end) {
+      if (decodeCheck) parser.NoteUndecodable(decodeCheck->Line(p, end));
       p = parser.ParseLineAt(p, end);
       // A line ends at CR LF, at a lone CR or at a lone LF.
       if (p < end && *p == u'\r') ++p;
@@ -30,7 +35,7 @@ bool DecodedPiecewise(TextEncoding encoding) {
 // The bytes are decoded a piece at a time; each line is split in place in
 // the decoded piece, so neither a list of lines nor a decoded copy of the
 // whole file is ever built (UTF-16 files excepted, which are decoded whole).
-void LoadTempFileBytes(TJGdata& g, std::string_view bytes) {
+void LoadTempFileBytes(TJGdata& g, std::string_view bytes, FindingSink* sink) {
   std::size_t markLength = 0;
   const TextEncoding encoding = MyFunc::DetectTextEncoding(bytes, markLength);
   g.MojiCode = encoding == TextEncoding::Utf8;
@@ -41,9 +46,12 @@ void LoadTempFileBytes(TJGdata& g, std::string_view bytes) {
     ReserveEntities(g, estimate);
   }
 
-  TempLineParser parser(g);
+  TempLineParser parser(g, sink);
   TextPieces pieces(body, encoding);
-  ParsePieces(parser, pieces);
+  // Only findings need to know which U+FFFD stand for undecodable bytes.
+  std::optional<DecodeCheck> decodeCheck;
+  if (sink != nullptr) decodeCheck.emplace(body, encoding);
+  ParsePieces(parser, pieces, decodeCheck ? &*decodeCheck : nullptr);
 }
 
 bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
@@ -90,7 +98,7 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
     if (first) run.remove_prefix(markLength);
     // A run is about a piece's size already: it is decoded in one.
     pieces.Continue(run);
-    ParsePieces(parser, pieces);
+    ParsePieces(parser, pieces, nullptr);
     if (run.find('\0') != std::string_view::npos) break;  // a NUL ends the text
   }
   return !chunks.failed();
@@ -99,11 +107,26 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
 }  // namespace RirEvade::detail
 
 namespace RirEvade {
+namespace {
 
-bool TJGdata::OpenTempFile(const std::u16string& fn) {
-  MojiCode = false;
+bool OpenAndLoad(TJGdata& g, const std::u16string& fn, FindingSink* sink) {
+  g.MojiCode = false;
   if (!MyFunc::FileFound(fn)) return false;
-  return detail::LoadTempFile(*this, fn);
+  if (sink == nullptr) return detail::LoadTempFile(g, fn);
+  // The findings' decode check walks the whole file's bytes beside the
+  // decoded lines: the file is read whole.
+  std::string bytes;
+  if (!MyFunc::ReadWholeFile(fn, bytes)) return false;
+  detail::LoadTempFileBytes(g, bytes, sink);
+  return true;
+}
+
+}  // namespace
+
+bool TJGdata::OpenTempFile(const std::u16string& fn) { return OpenAndLoad(*this, fn, nullptr); }
+
+bool TJGdata::OpenTempFile(const std::u16string& fn, FindingSink& findings) {
+  return OpenAndLoad(*this, fn, &findings);
 }
 
 void TJGdata::ParseTempLine(std::u16string_view line) { detail::TempLineParser(*this).ParseLine(line); }

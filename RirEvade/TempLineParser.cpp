@@ -17,7 +17,11 @@ bool StartsWith(std::u16string_view item, std::u16string_view key) {
 
 char16_t* TempLineParser::ParseLineAt(char16_t* line, char16_t* end) {
   char16_t* stop = detail::SplitItems<true>(line, end, items_);
-  if (!items_.Empty()) Dispatch();
+  if (sink_ != nullptr) {
+    DispatchReporting();
+  } else if (!items_.Empty()) {
+    Dispatch();
+  }
   return stop;
 }
 
@@ -25,12 +29,12 @@ void TempLineParser::ParseLine(std::u16string_view line) {
   scratch_.assign(line);
   char16_t* begin = &scratch_[0];
   detail::SplitItems<false>(begin, begin + scratch_.size(), items_);
-  if (!items_.Empty()) Dispatch();
+  if (sink_ != nullptr) {
+    DispatchReporting();
+  } else if (!items_.Empty()) {
+    Dispatch();
+  }
 }
-
-double TempLineParser::F(std::size_t k) const { return MyFunc::StrToF(items_[k]); }
-
-std::int32_t TempLineParser::I(std::size_t k) const { return MyFunc::StrToI(items_[k]); }
 
 void TempLineParser::Dispatch() {
   const std::u16string_view key = Item(0);
@@ -114,7 +118,11 @@ void TempLineParser::Dispatch() {
   }
   // A record of four items that no key took is a line record: its first
   // item is the first coordinate.
-  if (count == 4) LineRecord();
+  if (count == 4) {
+    LineRecord();
+  } else if (sink_ != nullptr) {
+    ReportUntaken();
+  }
 }
 
 }  // namespace RirEvade::detail

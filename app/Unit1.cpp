@@ -1,6 +1,7 @@
 // The main window.
 #include "Unit1.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "MainViewText.h"
@@ -12,6 +13,17 @@ namespace {
 
 constexpr COLORREF kBackground = RGB(192, 220, 192);
 constexpr int kIconId = 1;
+
+// The design-time layout, in pixels: it is not scaled with the screen
+// resolution.
+constexpr int kClientWidth = 464;
+constexpr int kClientHeight = 337;
+constexpr int kMemoHeight = 161;
+constexpr int kSplitterHeight = 3;
+constexpr int kPanelHeight = 41;
+// Dragging the splitter leaves the text pane and the grid at least this high
+// (the pane keeps a smaller height it already had).
+constexpr int kMinDraggedHeight = 30;
 
 // The position just after the last path separator.
 std::size_t FileNameStart(const std::u16string& path) {
@@ -29,28 +41,23 @@ std::u16string ChangeExtension(const std::u16string& path, const std::u16string&
 }  // namespace
 
 TForm1::TForm1()
-    : ui::Form(u"k739 - 取り込みテスト（２）", 464, 337),
+    : ui::Form(u"k739 - 取り込みテスト（２）", kClientWidth, kClientHeight),
       StringGrid1(k739::kGridColumns, k739::kGridRows, 1, 1),
       Button1(IDOK, u"ＯＫ (&Y)"),
-      Button2(IDCANCEL, u"キャンセル (&N)") {
+      Button2(IDCANCEL, u"キャンセル (&N)"),
+      memoHeight_(kMemoHeight) {
   SetColor(kBackground);
   SetFont(u"Tahoma", 13);
   SetIcon(kIconId);
 
-  // Tab order: the text pane, the grid, the panel's buttons.
+  // Tab order: the text pane, the grid, the panel's buttons. Layout places
+  // them; the buttons keep their places on the panel.
   Memo1.SetParent(*this);
-  Memo1.SetAlign(ui::Align::Top);
-  Memo1.SetBounds(0, 0, 464, 161);
   Splitter1.SetParent(*this);
-  Splitter1.SetAlign(ui::Align::Top);
-  Splitter1.SetBounds(0, 161, 464, 3);
-  Splitter1.SetTarget(Memo1);
+  Splitter1.OnMoved = [this](int startTop, int top) { Splitter1Moved(startTop, top); };
   StringGrid1.SetParent(*this);
-  StringGrid1.SetAlign(ui::Align::Client);
   StringGrid1.SetDefaultColWidth(100);
   Panel1.SetParent(*this);
-  Panel1.SetAlign(ui::Align::Bottom);
-  Panel1.SetBounds(0, 296, 464, 41);
   Panel1.SetColor(kBackground);
   Button1.SetParent(Panel1);
   Button1.SetBounds(4, 4, 85, 35);
@@ -64,6 +71,26 @@ TForm1::TForm1()
 
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
+}
+
+void TForm1::Layout(int clientWidth, int clientHeight) {
+  const int gridTop = memoHeight_ + kSplitterHeight;
+  Memo1.SetBounds(0, 0, clientWidth, memoHeight_);
+  Splitter1.SetBounds(0, memoHeight_, clientWidth, kSplitterHeight);
+  Panel1.SetBounds(0, clientHeight - kPanelHeight, clientWidth, kPanelHeight);
+  StringGrid1.SetBounds(0, gridTop, clientWidth, clientHeight - kPanelHeight - gridTop);
+}
+
+// The splitter sits right below the text pane, so its top is the pane's
+// height.
+void TForm1::Splitter1Moved(int startTop, int top) {
+  const int lowest = std::min(kMinDraggedHeight, startTop);
+  const int highest = ClientSize().cy - kSplitterHeight - kPanelHeight - kMinDraggedHeight;
+  const int height = std::clamp(top, lowest, std::max(highest, lowest));
+  if (height == memoHeight_) return;
+  memoHeight_ = height;
+  Relayout();
+  UpdateWindow(Handle());
 }
 
 void TForm1::FormShow() {
@@ -109,8 +136,8 @@ void TForm1::OpenDatFile() {
   const k739::WindowSettings settings = k739::ReadWindowSettings(DatFile);
   SetBounds(settings.left, settings.top, settings.width, settings.height);
   if (settings.memoHeight) {
-    Memo1.SetHeight(*settings.memoHeight);
-    Realign();
+    memoHeight_ = std::max(*settings.memoHeight, 0);
+    Relayout();
   }
 }
 

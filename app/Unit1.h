@@ -30,11 +30,17 @@ class TForm1 : public ui::Form {
   // The exchange object, from the window's showing to its closing.
   std::unique_ptr<RirEvade::TJGdata> JG;
 
+ protected:
+  // The text pane across the top at its height, the splitter below it, the
+  // button panel across the bottom and the grid in between, all in pixels.
+  void Layout(int clientWidth, int clientHeight) override;
+
  private:
   void FormShow();
   void FormClose();
   void Button1Click();
   void Button2Click();
+  void Splitter1Moved(int startTop, int top);
 
   ui::Memo Memo1;
   ui::Splitter Splitter1;
@@ -46,6 +52,7 @@ class TForm1 : public ui::Form {
   std::u16string AppPath;  // the program's folder, with a trailing separator
   std::u16string DatFile;  // the settings file: the program's path with ".dat"
   bool OKflag = false;     // OK was chosen: the exchange file is written on close
+  int memoHeight_;         // the text pane's height, which the splitter changes
 };
 
 #endif  // K739_UNIT1_H

@@ -10,6 +10,7 @@
 
 #include "CountingAllocator.h"
 #include "ExchangeFileGenerator.h"
+#include "RirEvade/Finding.h"
 #include "RirEvade/RirEvade.h"
 
 namespace {
@@ -84,6 +85,24 @@ void OpenTempFile(benchmark::State& state, FileEncoding encoding) {
   state.counters["file_MB"] = static_cast<double>(file.bytes) / 1e6;
 }
 
+// The same load with a sink: what the reader's checks cost on a clean file.
+void OpenTempFileChecked(benchmark::State& state, FileEncoding encoding) {
+  const BenchFile& file = FileFor(encoding);
+  for (auto _ : state) {
+    auto g = std::make_unique<RirEvade::TJGdata>();
+    RirEvade::FindingList findings;
+    g->OpenTempFile(file.path, findings);
+    benchmark::DoNotOptimize(g->EntN);
+    state.PauseTiming();
+    if (g->EntN != file.entities || !findings.items.empty()) state.SkipWithError("wrong entity count or findings");
+    g.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * file.bytes);
+  state.counters["records/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * file.records), benchmark::Counter::kIsRate);
+}
+
 // Peak heap of one load, less the entity arrays it leaves behind, as a
 // multiple of the file size.
 void PeakMemory(benchmark::State& state, FileEncoding encoding) {
@@ -109,6 +128,10 @@ void PeakMemory(benchmark::State& state, FileEncoding encoding) {
 BENCHMARK_CAPTURE(OpenTempFile, Utf8, FileEncoding::Utf8WithMark)
     ->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK_CAPTURE(OpenTempFile, Windows31J, FileEncoding::Ansi)
+    ->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK_CAPTURE(OpenTempFileChecked, Utf8, FileEncoding::Utf8WithMark)
+    ->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK_CAPTURE(OpenTempFileChecked, Windows31J, FileEncoding::Ansi)
     ->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK_CAPTURE(PeakMemory, Utf8, FileEncoding::Utf8WithMark)
     ->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -146,6 +146,18 @@ public struct DrawView { public double left, top, scale; public int width, heigh
 
 public class Drawing { public string Svg; public DrawView View; }
 
+// Something a load passed over, replaced or could not decode, or that the
+// host cannot take as written in an answer: 1-based line (0 for none),
+// 0-based item (-1 for the whole line), position in the entity index (-1 for
+// none), a stable code and a message.
+public class Finding {
+  public int Line, Item, Entity;
+  public string Code, Message;
+  public override string ToString() {
+    return Line + (Item >= 0 ? ":" + (Item + 1) : "") + ": " + Code + ": " + Message;
+  }
+}
+
 // Entity kind codes.
 public static class Kind {
   public const int Line = 1, Circle = 2, Arc = 3, Text = 4, Point = 5, Mark = 6, Dimension = 7, Block = 8,
@@ -266,6 +278,16 @@ public static class Native {
   [DllImport(Lib, CallingConvention = C)] public static extern IntPtr rirevade_set_escape_probe(EscapeProbe probe);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_draw_svg(IntPtr ex, IntPtr options, out IntPtr svg, out UIntPtr len, out DrawView view);
   [DllImport(Lib, CallingConvention = C)] public static extern void rirevade_free(IntPtr p);
+  [StructLayout(LayoutKind.Sequential)]
+  public struct NFinding { public int line, item, entity; public IntPtr code, message; }
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_open_checked(byte[] path, UIntPtr len, out IntPtr ex, out IntPtr findings);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_read_checked(IntPtr ex, byte[] path, UIntPtr len, out IntPtr findings);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_audit_answer_file(byte[] path, UIntPtr len, out IntPtr findings);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_audit_answer_bytes(byte[] bytes, UIntPtr len, out IntPtr findings);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_audit_queue(IntPtr ex, out IntPtr findings);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_findings_count(IntPtr findings);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_findings_get(IntPtr findings, int i, out NFinding f);
+  [DllImport(Lib, CallingConvention = C)] public static extern void rirevade_findings_free(IntPtr findings);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_a_lgrp(IntPtr ex, int lgrp);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_a_lay(IntPtr ex, int lay);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_a_col(IntPtr ex, int col, int mode);
@@ -297,6 +319,14 @@ public static class Native {
   public static byte[] Bytes(string s) { return Encoding.UTF8.GetBytes(s ?? ""); }
   public static UIntPtr Len(byte[] b) { return new UIntPtr((uint)b.Length); }
   public static string Ascii(IntPtr p) { return Marshal.PtrToStringAnsi(p); }
+  // A NUL-terminated UTF-8 text of the library.
+  public static string NulTerminated(IntPtr p) {
+    int n = 0;
+    while (Marshal.ReadByte(p, n) != 0) ++n;
+    var bytes = new byte[n];
+    Marshal.Copy(p, bytes, 0, n);
+    return Encoding.UTF8.GetString(bytes);
+  }
 }
 
 // ---- the exchange -------------------------------------------------------------
@@ -328,6 +358,67 @@ public sealed class Exchange : IDisposable {
     var b = Native.Bytes(path);
     Check(Native.rirevade_read(H, b, Native.Len(b)));
     Path = path;
+  }
+
+  // ---- diagnostics ----
+
+  // As Open, with the reader's findings about the file in findings.
+  public static Exchange Open(string path, out List<Finding> findings) {
+    var b = Native.Bytes(path);
+    IntPtr handle, list;
+    Check(Native.rirevade_open_checked(b, Native.Len(b), out handle, out list));
+    var ex = new Exchange(handle, path);
+    findings = TakeFindings(list);
+    return ex;
+  }
+
+  // As Read, returning the reader's findings about the file.
+  public List<Finding> ReadChecked(string path) {
+    var b = Native.Bytes(path);
+    IntPtr list;
+    Check(Native.rirevade_read_checked(H, b, Native.Len(b), out list));
+    Path = path;
+    return TakeFindings(list);
+  }
+
+  // The findings of a plug-in's answer as the host would read it from the
+  // file at path.
+  public static List<Finding> AuditAnswerFile(string path) {
+    var b = Native.Bytes(path);
+    IntPtr list;
+    Check(Native.rirevade_audit_answer_file(b, Native.Len(b), out list));
+    return TakeFindings(list);
+  }
+
+  // As AuditAnswerFile, on the file's bytes.
+  public static List<Finding> AuditAnswerBytes(byte[] bytes) {
+    IntPtr list;
+    Check(Native.rirevade_audit_answer_bytes(bytes, Native.Len(bytes), out list));
+    return TakeFindings(list);
+  }
+
+  // The findings of the answer Save would write now.
+  public List<Finding> AuditQueue() {
+    IntPtr list;
+    Check(Native.rirevade_audit_queue(H, out list));
+    return TakeFindings(list);
+  }
+
+  // The findings of a list the library handed over; the list is released.
+  static List<Finding> TakeFindings(IntPtr list) {
+    try {
+      var found = new List<Finding>();
+      int n = Native.rirevade_findings_count(list);
+      for (int i = 0; i < n; ++i) {
+        Native.NFinding f;
+        Check(Native.rirevade_findings_get(list, i, out f));
+        found.Add(new Finding { Line = f.line, Item = f.item, Entity = f.entity,
+                                Code = Native.NulTerminated(f.code), Message = Native.NulTerminated(f.message) });
+      }
+      return found;
+    } finally {
+      Native.rirevade_findings_free(list);
+    }
   }
 
   // Writes the answer into path, by default the file read last.

@@ -5,6 +5,8 @@
 // UTF-8 or the ANSI code page, and the file must hold exactly the lines the
 // calls asked for: a text never ends its line or the file early, no command
 // slips out of a text, and a line given to SendMem stays as it was given.
+// Unless the calls composed lines themselves (SendMem) or passed a number that
+// is not finite, the answer's audit finds nothing in the file.
 //
 // Input: one byte of flags (bit 0: UTF-8), the host's current font as a text,
 // then calls, each an opcode byte and its arguments. A text runs up to a 0xFF
@@ -29,6 +31,7 @@
 #include "MyFunc/MyFunc.h"
 #include "MyFunc/detail/Utf.h"
 #include "MyFunc/platform/Platform.h"
+#include "RirEvade/Diagnostics.h"
 #include "RirEvade/RirEvade.h"
 
 namespace {
@@ -63,9 +66,14 @@ class Input {
   Input(const std::uint8_t* data, std::size_t size) : p_(data), end_(data + size) {}
 
   bool Done() const { return p_ == end_; }
+  bool SawNonFinite() const { return nonFinite_; }
   std::uint8_t Byte() { return p_ < end_ ? *p_++ : 0; }
   std::int32_t Small() { return static_cast<std::int8_t>(Byte()); }
-  double Real() { return kReals[Byte() % std::size(kReals)]; }
+  double Real() {
+    const double v = kReals[Byte() % std::size(kReals)];
+    nonFinite_ = nonFinite_ || !std::isfinite(v);
+    return v;
+  }
   std::int32_t ReplayArg() { return kReplayArgs[Byte() % std::size(kReplayArgs)]; }
 
   std::u16string Text() {
@@ -95,6 +103,7 @@ class Input {
   const std::uint8_t* p_;
   const std::uint8_t* end_;
   std::size_t repeatBudget_ = std::size_t{1} << 20;  // units, for all texts together
+  bool nonFinite_ = false;  // a real that is not finite was read
 };
 
 bool EndsLine(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\0'; }
@@ -187,6 +196,7 @@ struct Model {
   std::vector<std::u16string> queue;
   std::optional<bool> fontForced = true;
   std::optional<std::u16string> font = std::u16string(kDefaultFont);
+  bool composed = false;  // a line was given to SendMem
 };
 
 class Run {
@@ -217,6 +227,7 @@ class Run {
       case 5: {
         std::u16string s = in.Text();
         g_.SendMem(s);
+        m_.composed = true;
         return Expect({s});
       }
       case 6:
@@ -433,6 +444,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "the file differs at byte %zu\n  expected: %s\n  written:  %s\n", at,
                  bytes(expected).c_str(), bytes(written).c_str());
     std::abort();
+  }
+  if (!model.composed && !in.SawNonFinite()) {
+    const std::vector<RirEvade::Finding> findings = RirEvade::AuditAnswerBytes(written);
+    for (const RirEvade::Finding& f : findings) {
+      std::fprintf(stderr, "line %d item %d: %s: %s\n", f.line, f.item, f.code.c_str(), f.message.c_str());
+    }
+    if (!findings.empty()) std::abort();
   }
   // The file reads back in the encoding it was written in.
   RirEvade::TJGdata back;

@@ -580,7 +580,60 @@ RIREVADE_API rirevade_status rirevade_draw_svg(const rirevade_exchange* ex, cons
 RIREVADE_API void rirevade_free(void* p);
 
 /* ---- diagnostics --------------------------------------------------------
- * To come: the findings of a load and of the audits. */
+ * What a load passed over, replaced or could not decode, and what in a
+ * plug-in's answer the host cannot take as written. Each call hands over a
+ * list of findings that the caller owns and releases with
+ * rirevade_findings_free; the texts of a finding live as long as its list.
+ * The codes are stable and listed in the guide. */
+
+/* A list of findings. */
+typedef struct rirevade_findings rirevade_findings;
+
+/* One finding. `code` and `message` are NUL-terminated UTF-8 owned by the
+ * list; `code` is lower case with hyphens ("not-a-number"). */
+typedef struct rirevade_finding {
+  int32_t line;        /* 1-based line of the file; 0 when not tied to a line */
+  int32_t item;        /* 0-based item of that line; -1 for the whole line */
+  int32_t entity;      /* position in the entity index; -1 for none */
+  const char* code;
+  const char* message;
+} rirevade_finding;
+
+/* As rirevade_open, and the reader's findings about the file in *findings
+ * (owned by the caller). On failure *out and *findings are NULL. */
+RIREVADE_API rirevade_status rirevade_open_checked(const char* path, size_t len, rirevade_exchange** out,
+                                                   rirevade_findings** findings);
+
+/* As rirevade_read, and the reader's findings in *findings (owned by the
+ * caller; NULL on failure). */
+RIREVADE_API rirevade_status rirevade_read_checked(rirevade_exchange* ex, const char* path, size_t len,
+                                                   rirevade_findings** findings);
+
+/* The findings of a plug-in's answer as the host would read it from the
+ * file at `path`: encoding by byte-order mark, every line against the
+ * grammar of the commands. RIREVADE_NOT_FOUND when the file cannot be read;
+ * *findings is then NULL. */
+RIREVADE_API rirevade_status rirevade_audit_answer_file(const char* path, size_t len,
+                                                        rirevade_findings** findings);
+
+/* As rirevade_audit_answer_file, on `len` bytes at `bytes` (the whole file,
+ * byte-order mark included; RIREVADE_NUL_TERMINATED runs up to a NUL). */
+RIREVADE_API rirevade_status rirevade_audit_answer_bytes(const char* bytes, size_t len,
+                                                         rirevade_findings** findings);
+
+/* The findings of the answer rirevade_save would write now, and characters
+ * the ANSI code page lacks when the answer is written in it (MojiCode 0). */
+RIREVADE_API rirevade_status rirevade_audit_queue(const rirevade_exchange* ex, rirevade_findings** findings);
+
+/* How many findings the list holds; 0 for NULL. */
+RIREVADE_API int32_t rirevade_findings_count(const rirevade_findings* findings);
+
+/* Finding i, 0 to count - 1, into *out. RIREVADE_RANGE for another i. */
+RIREVADE_API rirevade_status rirevade_findings_get(const rirevade_findings* findings, int32_t i,
+                                                   rirevade_finding* out);
+
+/* Releases the list and its texts. NULL is allowed. */
+RIREVADE_API void rirevade_findings_free(rirevade_findings* findings);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,6 @@
-// A fixture for the reader's tests: one exchange object, lines parsed one at
-// a time, and a full description of the object's state for comparisons.
+// A fixture for the reader's tests: one exchange object that reads lines as
+// the lines of an exchange file, and a full description of the object's state
+// for comparisons.
 #ifndef RIREVADE_TESTS_READERFIXTURE_H
 #define RIREVADE_TESTS_READERFIXTURE_H
 
@@ -8,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "RecordText.h"
 #include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/Reader.h"
 #include "TestSupport.h"
 
 namespace testsupport {
@@ -18,129 +21,64 @@ namespace testsupport {
 inline std::string Snapshot(RirEvade::TJGdata& g) {
   RirEvade::TJGdataTestAccess a(g);
   std::ostringstream o;
-  o.precision(17);
-  auto s = [&](const std::u16string& t) { o << '"' << Utf8(t) << "\" "; };
-  auto att = [&](const RirEvade::TJwwEntAttr& t) {
-    o << '(' << t.IPNo << ' ' << t.LGrp << ' ' << t.Lay << ' ' << t.Col << ' ' << t.Ltp << ' '
-      << t.Wid << ' ' << t.Attr << ") ";
-  };
-  auto line = [&](const RirEvade::TJwwEntLine& l) {
-    att(l.att);
-    o << l.CrvNo << ' ' << l.x1 << ' ' << l.y1 << ' ' << l.x2 << ' ' << l.y2 << ' ';
-  };
-  auto text = [&](const RirEvade::TJwwEntText& t) {
-    att(t.att);
-    o << t.no << ' ' << t.cc << ' ' << t.cn << ' ' << t.mw << ' ' << t.mh << ' ' << t.md << ' '
-      << t.x1 << ' ' << t.y1 << ' ' << t.x2 << ' ' << t.y2 << ' ';
-    s(t.fo);
-    s(t.st);
-  };
-  for (bool f : {a.FlgLGrp(), a.FlgLay(), a.FlgCol(), a.FlgLtp(), a.FlgWid(), a.FlgMjs(),
-                 a.FlgMbs(), a.FlgFont(), a.FlgPCol(), a.FlgSCol()})
-    o << f;
-  o << ' ' << a.IPNo() << ' ' << a.LGrp() << ' ' << a.Lay() << ' ' << a.Col() << ' ' << a.Ltp()
-    << ' ' << a.Wid() << ' ' << a.Mjs() << ' ' << a.MjsW() << ' ' << a.MjsH() << ' ' << a.MjsD()
-    << ' ' << a.MjsC() << ' ' << a.Mbs() << ' ';
-  s(a.Font());
-  o << a.Attr() << ' ' << a.CrvNo() << ' ' << a.CrvFl() << ' ' << a.DimFl() << ' ' << a.PtCol()
-    << ' ' << a.SlCol() << '\n';
-  o << g.MojiCode << ' ' << g.Jikukaku << ' ';
-  s(g.ZumenFile);
-  for (double v : g.LGrpScale) o << v << ' ';
-  o << g.ZumenXsize << ' ' << g.ZumenYsize << '\n';
-  for (const auto& m : g.Mojisyu) o << m.w << ' ' << m.h << ' ' << m.d << ' ' << m.col << ' ';
-  for (auto v : g.RGB) o << v << ' ';
-  o << '\n' << g.Zusun << ' ' << g.AreaX1 << ' ' << g.AreaY1 << ' ' << g.AreaX2 << ' ' << g.AreaY2
-    << ' ' << g.CurLGrp << ' ' << g.CurLay << ' ' << g.CurCol << ' ' << g.CurLtp << ' '
-    << g.CurWid << ' ' << g.CurMjs << ' ' << g.CurMjsW << ' ' << g.CurMjsH << ' ' << g.CurMjsD
-    << ' ' << g.CurMjsC << ' ';
-  s(g.CurFont);
-  o << '\n' << g.IPoints.size() << ' ';
-  for (const auto& p : g.IPoints) o << p.flg << ' ' << p.x << ' ' << p.y << ' ' << p.sta << ' ';
-  o << g.IPointN << ' ' << g.WidF << '\n';
-  for (auto v : g.LGrpStat) o << v << ' ';
-  for (const auto& v : g.LGrpName) s(v);
-  for (auto v : g.LayStat) o << v << ' ';
-  for (const auto& v : g.LayName) s(v);
-  o << '\n' << g.EntN << ' ' << g.EntNo.size() << ' ';
-  for (const auto& e : g.EntNo) o << e.yn << ' ' << e.no << ' ';
-  o << '\n' << g.EntLineN << ' ' << g.EntLine.size() << ' ';
-  for (const auto& e : g.EntLine) line(e);
-  line(g.EntSunLine);
-  o << '\n' << g.EntCircN << ' ' << g.EntCirc.size() << ' ';
-  for (const auto& e : g.EntCirc) att(e.att), o << e.cx << ' ' << e.cy << ' ' << e.cr << ' ';
-  o << '\n' << g.EntArcN << ' ' << g.EntArc.size() << ' ';
-  for (const auto& e : g.EntArc) {
-    att(e.att);
-    o << e.cx << ' ' << e.cy << ' ' << e.cr << ' ' << e.sa << ' ' << e.ea << ' ' << e.he << ' '
-      << e.ka << ' ';
-  }
-  o << '\n' << g.EntTextN << ' ' << g.EntText.size() << ' ';
-  for (const auto& e : g.EntText) text(e);
-  o << '\n' << g.EntPntN << ' ' << g.EntPnt.size() << ' ';
-  for (const auto& e : g.EntPnt) att(e.att), o << e.px << ' ' << e.py << ' ';
-  o << '\n' << g.EntMarkN << ' ' << g.EntMark.size() << ' ';
-  for (const auto& e : g.EntMark) {
-    att(e.att);
-    o << e.px << ' ' << e.py << ' ' << e.bai << ' ' << e.ang << ' ' << e.cod << ' ';
-  }
-  o << '\n' << g.EntDimN << ' ' << g.EntDim.size() << ' ';
-  for (const auto& e : g.EntDim) att(e.att), line(e.lin), text(e.txt);
-  o << '\n' << g.EntBlkN << ' ' << g.EntBlk.size() << ' ';
-  for (const auto& e : g.EntBlk) att(e.att), o << e.px << ' ' << e.py << ' ', s(e.nam);
-  o << '\n' << g.EntSld2N << ' ' << g.EntSld2.size() << ' ';
-  for (const auto& e : g.EntSld2) {
-    att(e.att);
-    o << e.Color << ' ' << e.x1 << ' ' << e.y1 << ' ' << e.x2 << ' ' << e.y2 << ' ';
-  }
-  o << '\n' << g.EntSld3N << ' ' << g.EntSld3.size() << ' ';
-  for (const auto& e : g.EntSld3) {
-    att(e.att);
-    o << e.Color << ' ' << e.x1 << ' ' << e.y1 << ' ' << e.x2 << ' ' << e.y2 << ' ' << e.x3
-      << ' ' << e.y3 << ' ';
-  }
-  o << '\n' << g.EntSld4N << ' ' << g.EntSld4.size() << ' ';
-  for (const auto& e : g.EntSld4) {
-    att(e.att);
-    o << e.Color << ' ' << e.x1 << ' ' << e.y1 << ' ' << e.x2 << ' ' << e.y2 << ' ' << e.x3
-      << ' ' << e.y3 << ' ' << e.x4 << ' ' << e.y4 << ' ';
-  }
-  auto sldc = [&](std::int32_t count, const std::vector<RirEvade::TJwwEntSldC>& v) {
-    o << '\n' << count << ' ' << v.size() << ' ';
-    for (const auto& e : v) {
-      att(e.att);
-      o << e.Color << ' ' << e.cx << ' ' << e.cy << ' ' << e.cr << ' ' << e.he << ' ' << e.ka
-        << ' ' << e.sa << ' ' << e.da << ' ' << e.fl << ' ';
-    }
-  };
-  auto sldd = [&](std::int32_t count, const std::vector<RirEvade::TJwwEntSldD>& v) {
-    o << '\n' << count << ' ' << v.size() << ' ';
-    for (const auto& e : v) {
-      att(e.att);
-      o << e.Color << ' ' << e.cx << ' ' << e.cy << ' ' << e.cr << ' ' << e.he << ' ' << e.ka
-        << ' ' << e.sa << ' ' << e.da << ' ' << e.ri << ' ';
-    }
-  };
-  sldc(g.EntSldCN, g.EntSldC);
-  sldc(g.EntSldEN, g.EntSldE);
-  sldd(g.EntSldON, g.EntSldO);
-  sldd(g.EntSldGN, g.EntSldG);
-  o << '\n' << g.t_MemN << ' ' << g.t_Mem.size() << ' ';
-  for (const auto& v : g.t_Mem) s(v);
-  o << g.t_PLineN << ' ' << g.t_PLine.size() << ' ';
-  for (const auto& p : g.t_PLine) o << p.x1 << ' ' << p.y1 << ' ' << p.x2 << ' ' << p.y2 << ' ';
-  o << g.aCol << ' ' << g.aSCol << '\n';
+  FieldWriter w(o, '\n');
+  w("w_FlgLGrp", a.FlgLGrp())("w_FlgLay", a.FlgLay())("w_FlgCol", a.FlgCol())("w_FlgLtp", a.FlgLtp());
+  w("w_FlgWid", a.FlgWid())("w_FlgMjs", a.FlgMjs())("w_FlgMbs", a.FlgMbs())("w_FlgFont", a.FlgFont());
+  w("w_FlgPCol", a.FlgPCol())("w_FlgSCol", a.FlgSCol());
+  w("w_IPNo", a.IPNo())("w_LGrp", a.LGrp())("w_Lay", a.Lay())("w_Col", a.Col())("w_Ltp", a.Ltp());
+  w("w_Wid", a.Wid())("w_Mjs", a.Mjs())("w_MjsW", a.MjsW())("w_MjsH", a.MjsH())("w_MjsD", a.MjsD());
+  w("w_MjsC", a.MjsC())("w_Mbs", a.Mbs())("w_Font", a.Font())("w_Attr", a.Attr());
+  w("w_CrvNo", a.CrvNo())("w_CrvFl", a.CrvFl())("w_DimFl", a.DimFl())("w_PtCol", a.PtCol());
+  w("w_SlCol", a.SlCol());
+  w("MojiCode", g.MojiCode)("Jikukaku", g.Jikukaku)("ZumenFile", g.ZumenFile);
+  w("LGrpScale", g.LGrpScale)("ZumenXsize", g.ZumenXsize)("ZumenYsize", g.ZumenYsize);
+  w("Mojisyu", g.Mojisyu)("RGB", g.RGB)("Zusun", g.Zusun);
+  w("AreaX1", g.AreaX1)("AreaY1", g.AreaY1)("AreaX2", g.AreaX2)("AreaY2", g.AreaY2);
+  w("CurLGrp", g.CurLGrp)("CurLay", g.CurLay)("CurCol", g.CurCol)("CurLtp", g.CurLtp);
+  w("CurWid", g.CurWid)("CurMjs", g.CurMjs)("CurMjsW", g.CurMjsW)("CurMjsH", g.CurMjsH);
+  w("CurMjsD", g.CurMjsD)("CurMjsC", g.CurMjsC)("CurFont", g.CurFont);
+  w("IPoints", g.IPoints)("IPointN", g.IPointN)("WidF", g.WidF);
+  w("LGrpStat", g.LGrpStat)("LGrpName", g.LGrpName)("LayStat", g.LayStat)("LayName", g.LayName);
+  w("EntN", g.EntN)("EntNo", g.EntNo);
+  w("EntLineN", g.EntLineN)("EntLine", g.EntLine)("EntSunLine", g.EntSunLine);
+  w("EntCircN", g.EntCircN)("EntCirc", g.EntCirc)("EntArcN", g.EntArcN)("EntArc", g.EntArc);
+  w("EntTextN", g.EntTextN)("EntText", g.EntText)("EntPntN", g.EntPntN)("EntPnt", g.EntPnt);
+  w("EntMarkN", g.EntMarkN)("EntMark", g.EntMark)("EntDimN", g.EntDimN)("EntDim", g.EntDim);
+  w("EntBlkN", g.EntBlkN)("EntBlk", g.EntBlk);
+  w("EntSld2N", g.EntSld2N)("EntSld2", g.EntSld2)("EntSld3N", g.EntSld3N)("EntSld3", g.EntSld3);
+  w("EntSld4N", g.EntSld4N)("EntSld4", g.EntSld4);
+  w("EntSldCN", g.EntSldCN)("EntSldC", g.EntSldC)("EntSldEN", g.EntSldEN)("EntSldE", g.EntSldE);
+  w("EntSldON", g.EntSldON)("EntSldO", g.EntSldO)("EntSldGN", g.EntSldGN)("EntSldG", g.EntSldG);
+  w("t_MemN", g.t_MemN)("t_Mem", g.t_Mem)("t_PLineN", g.t_PLineN)("t_PLine", g.t_PLine);
+  w("aCol", g.aCol)("aSCol", g.aSCol);
   return o.str();
+}
+
+// Reads lines into g, in order, as the lines of one exchange file, through
+// the reader's own load (UTF-16 with byte-order mark, so that every unit
+// arrives as given); MojiCode keeps its value. A line holds no CR, LF or NUL:
+// in a file those would end it (ParseTempLine takes them within a line).
+inline void LoadLines(RirEvade::TJGdata& g, std::initializer_list<std::u16string_view> lines) {
+  std::u16string text;
+  for (std::u16string_view line : lines) {
+    if (line.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string_view::npos) {
+      ADD_FAILURE() << "a line break or NUL inside the line \"" << Utf8(line) << "\"";
+      return;
+    }
+    text.append(line).append(u"\r\n");
+  }
+  const bool mojiCode = g.MojiCode;
+  RirEvade::detail::LoadTempFileBytes(g, Utf16Bytes(text, false));
+  g.MojiCode = mojiCode;
 }
 
 }  // namespace testsupport
 
-// Parses single lines into one exchange object.
+// Reads lines into one exchange object.
 class ReaderTest : public ::testing::Test {
  protected:
-  void Parse(std::initializer_list<std::u16string_view> lines) {
-    for (std::u16string_view line : lines) a.ParseTempLine(line);
-  }
+  // Reads lines as the lines of one exchange file (LoadLines).
+  void Parse(std::initializer_list<std::u16string_view> lines) { testsupport::LoadLines(g, lines); }
 
   RirEvade::TJGdata g;
   RirEvade::TJGdataTestAccess a{g};

@@ -1,6 +1,6 @@
 // Helpers shared by the tests: scratch folders, file bytes, UTF-8 spelling
-// of UTF-16 texts in failure messages, and access to the exchange object's
-// private members.
+// of UTF-16 texts in failure messages, the lines a call queues, and access to
+// the exchange object's private members.
 #ifndef RIREVADE_TESTS_TESTSUPPORT_H
 #define RIREVADE_TESTS_TESTSUPPORT_H
 
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -67,6 +68,8 @@ struct TJGdataTestAccess {
 
 namespace testsupport {
 
+using Lines = std::vector<std::u16string>;
+
 inline std::string Utf8(std::u16string_view s) { return MyFunc::Utf16ToUtf8(s); }
 inline std::u16string Utf16(std::string_view s) { return MyFunc::Utf8ToUtf16(s); }
 
@@ -105,19 +108,60 @@ inline std::string ReadBytes(const std::u16string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// text as UTF-16 bytes with their byte-order mark, unit by unit (lone
+// surrogates and NUL included).
+inline std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t c : text) {
+    const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  }
+  return out;
+}
+
 // The lines queued in g's output queue, oldest first.
-inline std::vector<std::u16string> QueuedLines(const RirEvade::TJGdata& g) {
-  std::vector<std::u16string> lines;
+inline Lines QueuedLines(const RirEvade::TJGdata& g) {
+  Lines lines;
   for (std::int32_t i = 0; i < g.t_MemN; ++i) lines.push_back(g.t_Mem[static_cast<std::size_t>(i)]);
   return lines;
 }
 
 // The UTF-8 spelling of lines, one per line, for failure messages.
-inline std::string Describe(const std::vector<std::u16string>& lines) {
+inline std::string Describe(const Lines& lines) {
   std::string out;
   for (const auto& line : lines) out += "[" + Utf8(line) + "]\n";
   return out;
 }
+
+// These calls queued these lines: g's output queue holds exactly expected,
+// oldest first; a failure lists both in UTF-8.
+//   EXPECT_TRUE(Queued(g, {u"lg0", u"ly0"}));
+inline ::testing::AssertionResult Queued(const RirEvade::TJGdata& g, const Lines& expected) {
+  const Lines queued = QueuedLines(g);
+  if (queued == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "queued:\n" << Describe(queued) << "expected:\n"
+                                       << Describe(expected);
+}
+
+// One row of a table of Queued checks: what run queues on a new object.
+struct QueueCase {
+  const char* name;
+  std::function<void(RirEvade::TJGdata&)> run;
+  Lines expected;
+};
+
+// Runs every case on a new exchange object, after prepare, and checks the
+// lines it queued.
+inline void ExpectQueued(void (*prepare)(RirEvade::TJGdata&), const std::vector<QueueCase>& cases) {
+  for (const QueueCase& c : cases) {
+    RirEvade::TJGdata g;
+    if (prepare != nullptr) prepare(g);
+    c.run(g);
+    EXPECT_TRUE(Queued(g, c.expected)) << c.name;
+  }
+}
+inline void ExpectQueued(const std::vector<QueueCase>& cases) { ExpectQueued(nullptr, cases); }
 
 }  // namespace testsupport
 

@@ -14,6 +14,7 @@
 
 #include "MyFunc/MyFunc.h"
 #include "MyFunc/platform/Platform.h"
+#include "RirEvade/Finding.h"
 #include "RirEvade/RirEvade.h"
 #include "RirEvade/detail/Internals.h"
 
@@ -27,14 +28,14 @@ using MyFunc::TextEncoding;
 // OpenTempFile reads the file: the encoding by its byte-order mark, MojiCode
 // true for UTF-8, every line parsed in order, accumulating on what g holds.
 // OpenTempFile reads the file and hands its bytes here; the fuzzer and the
-// tests call it directly.
-void LoadTempFileBytes(TJGdata& g, std::string_view bytes);
+// tests call it directly. With a sink, every finding goes there as well.
+void LoadTempFileBytes(TJGdata& g, std::string_view bytes, FindingSink* sink = nullptr);
 
-// Reads the exchange file fn into g as OpenTempFile does (see there); false
-// when the file cannot be opened or read. The file is read in runs of whole
-// lines into one reused buffer, twice: once to size the entity arrays, once
-// to parse, so it is never held whole. A read that fails during the second
-// pass leaves the lines parsed so far in g.
+// Reads the exchange file fn into g as OpenTempFile without findings does
+// (see there); false when the file cannot be opened or read. The file is
+// read in runs of whole lines into one reused buffer, twice: once to size the
+// entity arrays, once to parse, so it is never held whole. A read that fails
+// during the second pass leaves the lines parsed so far in g.
 bool LoadTempFile(TJGdata& g, const std::u16string& fn);
 
 // ---- sizing the entity arrays ----
@@ -139,6 +140,8 @@ class LineItems {
   }
   // True for an empty line: a single empty item.
   bool Empty() const { return count_ == 1 && start_[1] == 0; }
+  // True when items past the last were dropped.
+  bool Cut() const { return cut_; }
 
  private:
   template <bool kStopAtLineEnd>
@@ -146,6 +149,7 @@ class LineItems {
 
   const char16_t* base_ = nullptr;
   std::size_t count_ = 0;
+  bool cut_ = false;
   std::array<std::size_t, kMaxItems + 1> start_{};
 };
 
@@ -167,6 +171,7 @@ char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
   std::size_t index = 0;
   std::size_t itemStart = 0;  // offset of the current item
   items.start_[0] = 0;
+  items.cut_ = false;
   // Ends the current item when it holds something; false when that would
   // open an item past the last a line may hold.
   auto separate = [&]() {
@@ -192,6 +197,7 @@ char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
     } else if (c == u' ' || c == u'\t') {
       if (!separate()) {
         // The rest of the line belongs to items past the last: dropped.
+        items.cut_ = true;
         while (r < end && !lineEnd(*r)) ++r;
         break;
       }
@@ -222,13 +228,17 @@ char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
 
 class Internals::TempLineParser {
  public:
-  explicit TempLineParser(TJGdata& g) : g_(g) {}
+  // With a sink, the parser also reports what it passes over, replaces or
+  // cannot use; without one (the usual case) every check is skipped.
+  explicit TempLineParser(TJGdata& g, FindingSink* sink = nullptr) : g_(g), sink_(sink) {}
 
   // Parses the line that starts at line and ends at the first CR or LF before
   // end (or at end), rearranging its units in place; returns where it ended.
   char16_t* ParseLineAt(char16_t* line, char16_t* end);
   // Parses one whole line; CR and LF in it are dropped as control units.
   void ParseLine(std::u16string_view line);
+  // Tells that count U+FFFD of the next line stand for undecodable bytes.
+  void NoteUndecodable(std::size_t count) { undecodable_ = count; }
 
  private:
   void Dispatch();
@@ -236,8 +246,40 @@ class Internals::TempLineParser {
   // The items of the current line, read as texts and numbers.
   std::size_t n() const { return items_.count(); }
   std::u16string_view Item(std::size_t k) const { return items_[k]; }
-  double F(std::size_t k) const;
-  std::int32_t I(std::size_t k) const;
+  double F(std::size_t k) {
+    const double v = MyFunc::StrToF(items_[k]);
+    if (sink_ != nullptr && v == 0) CheckReal(k);
+    return v;
+  }
+  std::int32_t I(std::size_t k) {
+    const std::int32_t v = MyFunc::StrToI(items_[k]);
+    if (sink_ != nullptr && v == 0) CheckInteger(k);
+    return v;
+  }
+  // The integer behind the key of the first item (0 when it is none) and the
+  // one hexadecimal digit of "lg" and "ly" (0 when it is none).
+  std::int32_t IntegerAfterKey(std::size_t keyLength);
+  std::int32_t LayerDigit();
+  // Item 0 of a line record, its first coordinate.
+  double LineStart();
+
+  // ---- findings (only with a sink) ----
+
+  // Splits, dispatches and reports a line's findings with the entity it made.
+  void DispatchReporting();
+  void Report(std::int32_t item, std::string_view code, std::string message);
+  void CheckReal(std::size_t k, std::string_view context = {});
+  void CheckInteger(std::size_t k);
+  // The integer that text, the part of the first item behind its key, holds.
+  void CheckKeyInteger(std::u16string_view text);
+  // The one character behind a two-letter key that is missing, none of
+  // digits, or has more behind it.
+  void ReportKeyDigit(std::string_view digits, const char* what);
+  // A line that no rule took: an unknown key, or a known one with an item
+  // count that none of its records has.
+  void ReportUntaken();
+  void ReportLayerOutside(const char* what);
+  void ReportCollapse(const char* kept);
 
   // Header records and the drawing-file record.
   void DrawingFile();
@@ -295,6 +337,12 @@ class Internals::TempLineParser {
   TJGdata& g_;
   detail::LineItems items_;
   std::u16string scratch_;  // the copy of a line given as a view
+
+  FindingSink* sink_;
+  std::int32_t line_ = 0;        // 1-based line being parsed
+  std::size_t undecodable_ = 0;  // undecodable U+FFFD in it
+  bool dimensionLine_ = false;   // a line record came after the last "msg"
+  std::vector<Finding> pending_; // the current line's findings
 };
 
 }  // namespace RirEvade::detail

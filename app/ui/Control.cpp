@@ -1,4 +1,4 @@
-// The base control, docking and the shared window procedure.
+// The base control and the shared window procedure.
 #include "Control.h"
 
 #include <algorithm>
@@ -83,51 +83,12 @@ void Control::Detach() {
 
 void Container::CreateChildren(HFONT font) {
   for (Control* child : children_) child->CreateHandle(hwnd_, font);
-  Realign();
-}
-
-void Container::Realign() {
-  if (hwnd_ == nullptr) return;
-  RECT area{};
-  GetClientRect(hwnd_, &area);
-  struct Place {
-    Control* control;
-    RECT r;
-  };
-  std::vector<Place> places;
-  for (Control* child : children_) {
-    if (child->GetAlign() != Align::Top) continue;
-    const int h = child->Height();
-    places.push_back({child, RECT{area.left, area.top, area.right, area.top + h}});
-    area.top += h;
-  }
-  for (Control* child : children_) {
-    if (child->GetAlign() != Align::Bottom) continue;
-    const int h = child->Height();
-    places.push_back({child, RECT{area.left, area.bottom - h, area.right, area.bottom}});
-    area.bottom -= h;
-  }
-  for (Control* child : children_) {
-    if (child->GetAlign() == Align::Client) places.push_back({child, area});
-  }
-  for (const Place& p : places) {
-    p.control->SetBounds(p.r.left, p.r.top, p.r.right - p.r.left, p.r.bottom - p.r.top);
-  }
 }
 
 LRESULT Container::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SIZE:
-      Realign();
-      return 0;
-    case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
-        OnButtonClicked(reinterpret_cast<HWND>(lParam));
-        return 0;
-      }
-      break;
-    default:
-      break;
+  if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+    OnButtonClicked(reinterpret_cast<HWND>(lParam));
+    return 0;
   }
   return Control::HandleMessage(message, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 // The window layer's base: a child control with bounds in its parent's client
-// area, docking, and the window procedure shared by the layer's own window
-// classes (state per window in GWLP_USERDATA, no globals).
+// area, and the window procedure shared by the layer's own window classes
+// (state per window in GWLP_USERDATA, no globals). The form that holds the
+// controls places them all in its one layout function.
 #ifndef K739_UI_CONTROL_H
 #define K739_UI_CONTROL_H
 
@@ -12,10 +13,6 @@ namespace ui {
 
 class Container;
 
-// Docking: Top and Bottom controls stack along their parent's edges in the
-// order they were added, the Client control fills what is left.
-enum class Align { None, Top, Bottom, Client };
-
 class Control {
  public:
   Control() = default;
@@ -25,12 +22,9 @@ class Control {
 
   HWND Handle() const { return hwnd_; }
   Container* Parent() const { return parent_; }
-  // Makes this control a child of parent; parent lays it out and creates its
-  // window with its own.
+  // Makes this control a child of parent, which creates its window with its
+  // own.
   void SetParent(Container& parent);
-
-  Align GetAlign() const { return align_; }
-  void SetAlign(Align align) { align_ = align; }
 
   // Bounds in the parent's client area (screen coordinates for a form).
   virtual void SetBounds(int left, int top, int width, int height);
@@ -39,7 +33,6 @@ class Control {
   int Top() const { return Bounds().top; }
   int Width() const { return Bounds().right - Bounds().left; }
   int Height() const { return Bounds().bottom - Bounds().top; }
-  void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
 
   // Creates the window (and those of the children) inside parentWindow.
   virtual void CreateHandle(HWND parentWindow, HFONT font) = 0;
@@ -65,16 +58,13 @@ class Control {
   void Detach();
 
   Container* parent_ = nullptr;
-  Align align_ = Align::None;
 };
 
-// A control with children that it docks (Realign) and whose button clicks it
-// passes on to its own parent.
+// A control with children, whose button clicks it passes on to its own
+// parent.
 class Container : public Control {
  public:
   const std::vector<Control*>& Children() const { return children_; }
-  // Lays the docked children out in the client area.
-  void Realign();
 
  protected:
   friend class Control;

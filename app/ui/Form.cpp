@@ -76,6 +76,7 @@ void Form::CreateHandle(HWND, HFONT) {
   if (hwnd_ == nullptr) return;
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   CreateChildren(font_);
+  Relayout();
 }
 
 void Form::Show(int showCommand) {
@@ -123,6 +124,20 @@ void Form::SetBounds(int left, int top, int width, int height) {
   SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+SIZE Form::ClientSize() const {
+  RECT r{};
+  if (hwnd_ != nullptr) GetClientRect(hwnd_, &r);
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+void Form::Relayout() {
+  if (hwnd_ == nullptr) return;
+  const SIZE size = ClientSize();
+  Layout(size.cx, size.cy);
+}
+
+void Form::Layout(int, int) {}
+
 void Form::FocusFirstControl() {
   HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
   SetFocus(first != nullptr ? first : hwnd_);
@@ -161,41 +176,46 @@ void Form::OnButtonClicked(HWND button) {
   if (auto* b = dynamic_cast<Button*>(Control::FromHandle(button))) b->Click();
 }
 
+// The focus leaves with the window and comes back to the same control.
+void Form::OnActivate(WPARAM state) {
+  if (LOWORD(state) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (IsChild(hwnd_, focus)) savedFocus_ = focus;
+  } else if (savedFocus_ != nullptr && IsWindow(savedFocus_) && IsChild(hwnd_, savedFocus_)) {
+    SetFocus(savedFocus_);
+  } else {
+    FocusFirstControl();
+  }
+}
+
+// The multi-line text pane asks for this on Tab and Shift+Tab.
+void Form::OnNextDlgCtl(WPARAM wParam, LPARAM lParam) {
+  HWND target = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                    : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
+  if (target == nullptr) return;
+  SetFocus(target);
+  if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(target, EM_SETSEL, 0, -1);
+}
+
+// The dialog manager sends IDOK and IDCANCEL without a button window.
+void Form::OnDialogCommand(int id) {
+  if (Button* b = FindButton(id)) b->Click();
+}
+
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CLOSE:
-      Close();
-      return 0;
-    case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (IsChild(hwnd_, focus)) savedFocus_ = focus;
-      } else if (savedFocus_ != nullptr && IsWindow(savedFocus_) && IsChild(hwnd_, savedFocus_)) {
-        SetFocus(savedFocus_);
-      } else {
-        FocusFirstControl();
-      }
-      return 0;
-    case WM_NEXTDLGCTL: {
-      // The multi-line text pane asks for this on Tab and Shift+Tab.
-      HWND target = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
-                                        : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
-      if (target != nullptr) {
-        SetFocus(target);
-        if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(target, EM_SETSEL, 0, -1);
-      }
-      return 0;
-    }
+    case WM_CLOSE: Close(); return 0;
+    case WM_SIZE: Relayout(); return 0;
+    case WM_ACTIVATE: OnActivate(wParam); return 0;
+    case WM_NEXTDLGCTL: OnNextDlgCtl(wParam, lParam); return 0;
     case DM_GETDEFID:
-      if (defaultButton_ != nullptr) return MAKELRESULT(defaultButton_->Id(), DC_HASDEFID);
-      return 0;
+      return defaultButton_ != nullptr ? MAKELRESULT(defaultButton_->Id(), DC_HASDEFID) : 0;
     case WM_COMMAND:
-      // The dialog manager sends IDOK and IDCANCEL without a button window.
       if (lParam == 0 && HIWORD(wParam) == 0) {
-        if (Button* b = FindButton(LOWORD(wParam))) b->Click();
+        OnDialogCommand(LOWORD(wParam));
         return 0;
       }
-      break;
+      break;  // a button's click: the container's
     default:
       break;
   }

@@ -1,6 +1,7 @@
-// A main window: caption, icon, background colour and font, docked children,
-// a default and a cancel button, show and close events, and the message loop
-// that gives it dialog keys (Tab, Enter, Escape, access keys).
+// A main window: caption, icon, background colour and font, children placed
+// by one layout function, a default and a cancel button, show and close
+// events, and the message loop that gives it dialog keys (Tab, Enter, Escape,
+// access keys).
 #ifndef K739_UI_FORM_H
 #define K739_UI_FORM_H
 
@@ -48,6 +49,11 @@ class Form : public Container {
   // has when restored.
   RECT Bounds() const override;
   void SetBounds(int left, int top, int width, int height) override;
+  // The size of the client area in pixels.
+  SIZE ClientSize() const;
+  // Places the children again for the current client size, after something
+  // the layout depends on changed.
+  void Relayout();
 
   void CreateHandle(HWND parentWindow, HFONT font) override;
 
@@ -56,10 +62,19 @@ class Form : public Container {
   bool PreTranslateKey(const MSG& msg);
 
  protected:
+  // Computes every child's rectangle from the client size; runs when the
+  // children's windows have been created, on every WM_SIZE and on Relayout.
+  // The default leaves the children where they are.
+  virtual void Layout(int clientWidth, int clientHeight);
+
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnButtonClicked(HWND button) override;
 
  private:
+  void OnActivate(WPARAM state);
+  void OnNextDlgCtl(WPARAM wParam, LPARAM lParam);
+  void OnDialogCommand(int id);
+
   void FocusFirstControl();
   Button* FindButton(int id) const;
 

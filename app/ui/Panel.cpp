@@ -24,26 +24,28 @@ void Panel::Paint(HDC dc) {
   DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
 }
 
+// The panel is drawn when its background is erased, which BeginPaint asks
+// for; nothing is left to paint then.
+void Panel::OnPaint() {
+  PAINTSTRUCT ps;
+  BeginPaint(hwnd_, &ps);
+  EndPaint(hwnd_, &ps);
+}
+
+// The buttons on the panel sit on its colour.
+LRESULT Panel::OnCtlColor(HDC dc) {
+  SetBkColor(dc, color_);
+  return reinterpret_cast<LRESULT>(brush_);
+}
+
 LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      Paint(reinterpret_cast<HDC>(wParam));
-      return 1;
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wParam));
-      return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hwnd_, &ps);
-      EndPaint(hwnd_, &ps);
-      return 0;
-    }
+    case WM_ERASEBKGND: Paint(reinterpret_cast<HDC>(wParam)); return 1;
+    case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_PAINT: OnPaint(); return 0;
     case WM_CTLCOLORBTN:
-    case WM_CTLCOLORSTATIC:
-      SetBkColor(reinterpret_cast<HDC>(wParam), color_);
-      return reinterpret_cast<LRESULT>(brush_);
-    default:
-      return Container::HandleMessage(message, wParam, lParam);
+    case WM_CTLCOLORSTATIC: return OnCtlColor(reinterpret_cast<HDC>(wParam));
+    default: return Container::HandleMessage(message, wParam, lParam);
   }
 }
 

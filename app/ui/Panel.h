@@ -18,6 +18,8 @@ class Panel : public Container {
 
  private:
   void Paint(HDC dc);
+  void OnPaint();
+  LRESULT OnCtlColor(HDC dc);
 
   COLORREF color_ = GetSysColor(COLOR_BTNFACE);
   HBRUSH brush_ = nullptr;

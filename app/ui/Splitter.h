@@ -1,7 +1,9 @@
-// A splitter docked below a top-docked control: dragging it with the mouse
-// changes that control's height, live, and the parent lays itself out again.
+// A splitter bar: dragging it with the mouse reports, live, where its top
+// edge would go; the form's layout decides what moves (and how far).
 #ifndef K739_UI_SPLITTER_H
 #define K739_UI_SPLITTER_H
+
+#include <functional>
 
 #include "Control.h"
 
@@ -9,11 +11,10 @@ namespace ui {
 
 class Splitter : public Control {
  public:
-  // The control whose height the splitter changes.
-  void SetTarget(Control& target) { target_ = &target; }
-  // Neither the target nor the space left for the parent's client-docked
-  // control becomes smaller than this while dragging.
-  void SetMinSize(int minSize) { minSize_ = minSize; }
+  // Runs on every mouse move of a drag and when the button goes up: top is
+  // where the drag puts the bar's top edge, startTop where that edge was
+  // when the drag began, both in the parent's client area.
+  std::function<void(int startTop, int top)> OnMoved;
 
   void CreateHandle(HWND parentWindow, HFONT font) override;
 
@@ -21,14 +22,15 @@ class Splitter : public Control {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void Drag(int screenY);
+  void OnPaint();
+  void OnLButtonDown(LPARAM point);
+  void OnMouseMove(LPARAM point);
+  void OnLButtonUp(LPARAM point);
+  void Drag(LPARAM point);
 
-  Control* target_ = nullptr;
-  int minSize_ = 30;
   bool dragging_ = false;
-  int startY_ = 0;
-  int startHeight_ = 0;
-  int maxHeight_ = 0;
+  int startY_ = 0;    // screen y of the mouse when the drag began
+  int startTop_ = 0;  // the bar's top then
 };
 
 }  // namespace ui

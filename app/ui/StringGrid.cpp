@@ -200,6 +200,23 @@ void StringGrid::Paint(HDC dc, const RECT& client) {
   SelectObject(dc, oldFont);
 }
 
+// Painted off screen and copied in one go, so the grid does not flicker.
+void StringGrid::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max<int>(client.right, 1), std::max<int>(client.bottom, 1));
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  Paint(memory, client);
+  BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  EndPaint(hwnd_, &ps);
+}
+
 // ---- scrolling ---------------------------------------------------------------
 
 void StringGrid::UpdateScrollBars() {
@@ -332,11 +349,24 @@ void StringGrid::OnKeyDown(WPARAM key) {
   MoveTo(col, row, shift);
 }
 
-void StringGrid::OnMouseSelect(int x, int y, bool extend) {
+// ---- mouse -------------------------------------------------------------------
+
+void StringGrid::OnLButtonDown(int x, int y, WPARAM keys) {
+  SetFocus(hwnd_);
+  const Cell2 cell = CellAt(x, y);
+  if (cell.col < fixedCols_ || cell.row < fixedRows_) return;
+  MoveTo(cell.col, cell.row, (keys & MK_SHIFT) != 0);
+  selecting_ = true;
+  SetCapture(hwnd_);
+}
+
+// While the button is down the selection follows the mouse; beyond an edge
+// the view scrolls on by one cell.
+void StringGrid::OnMouseMove(int x, int y) {
+  if (!selecting_) return;
   RECT client{};
   GetClientRect(hwnd_, &client);
   Cell2 cell = CellAt(x, y);
-  // Beyond an edge the view scrolls on by one cell.
   if (x < FixedWidth()) {
     cell.col = leftCol_ - 1;
   } else if (x >= client.right) {
@@ -351,116 +381,96 @@ void StringGrid::OnMouseSelect(int x, int y, bool extend) {
   } else if (cell.row < 0) {
     cell.row = rowCount_ - 1;
   }
-  MoveTo(cell.col, cell.row, extend);
+  MoveTo(cell.col, cell.row, true);
+}
+
+void StringGrid::OnLButtonUp() {
+  if (!selecting_) return;
+  selecting_ = false;
+  ReleaseCapture();
+}
+
+// Whole notches scroll by the system's wheel lines (or a page); the rest of
+// a fine-grained wheel's delta waits for the next message.
+void StringGrid::OnMouseWheel(int delta) {
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  wheelRemainder_ += delta;
+  const int notches = wheelRemainder_ / WHEEL_DELTA;
+  wheelRemainder_ -= notches * WHEEL_DELTA;
+  const int step = lines == WHEEL_PAGESCROLL ? std::max(LastVisibleRow() - topRow_ + 1, 1)
+                                             : static_cast<int>(std::min(lines, 100u));
+  ScrollTo(leftCol_, topRow_ - notches * step);
+}
+
+// ---- reading from outside the process ----------------------------------------
+
+// Chooses the cell that WM_GETTEXTLENGTH and WM_GETTEXT answer.
+LRESULT StringGrid::OnCellTextRequest(WPARAM col, LPARAM row) {
+  const int c = static_cast<int>(col);
+  const int r = static_cast<int>(row);
+  const bool inside = c >= 0 && c < colCount_ && r >= 0 && r < rowCount_;
+  textCell_ = inside ? Cell2{c, r} : Cell2{-1, -1};
+  return inside ? 1 : 0;
+}
+
+LRESULT StringGrid::OnSelectionRequest() const {
+  const RECT s = Selection();
+  return static_cast<LRESULT>((s.left & 0xFF) | (s.top & 0xFF) << 8 | (s.right & 0xFF) << 16 |
+                              static_cast<LRESULT>(s.bottom & 0xFF) << 24);
+}
+
+LRESULT StringGrid::OnGetTextLength() const {
+  return static_cast<LRESULT>(Cell(textCell_.col, textCell_.row).size());
+}
+
+// Copies the chosen cell's text into buffer, which holds size units, cut to
+// fit with its terminating NUL.
+LRESULT StringGrid::OnGetText(WPARAM size, LPARAM buffer) const {
+  if (size == 0 || buffer == 0) return 0;
+  const std::u16string& s = Cell(textCell_.col, textCell_.row);
+  const std::size_t n = std::min<std::size_t>(s.size(), static_cast<std::size_t>(size) - 1);
+  auto* out = reinterpret_cast<wchar_t*>(buffer);
+  std::copy_n(s.data(), n, out);
+  out[n] = L'\0';
+  return static_cast<LRESULT>(n);
 }
 
 // ---- messages ----------------------------------------------------------------
 
+void StringGrid::OnSetFont(HFONT font, bool redraw) {
+  font_ = font;
+  if (redraw) InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
 LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == cellTextMessage_ && message != 0) {
-    const int col = static_cast<int>(wParam);
-    const int row = static_cast<int>(lParam);
-    const bool inside = col >= 0 && col < colCount_ && row >= 0 && row < rowCount_;
-    textCell_ = inside ? Cell2{col, row} : Cell2{-1, -1};
-    return inside ? 1 : 0;
-  }
-  if (message == selectionMessage_ && message != 0) {
-    const RECT s = Selection();
-    return static_cast<LRESULT>((s.left & 0xFF) | (s.top & 0xFF) << 8 | (s.right & 0xFF) << 16 |
-                                static_cast<LRESULT>(s.bottom & 0xFF) << 24);
-  }
+  if (message == cellTextMessage_ && message != 0) return OnCellTextRequest(wParam, lParam);
+  if (message == selectionMessage_ && message != 0) return OnSelectionRequest();
+  const int x = static_cast<short>(LOWORD(lParam));
+  const int y = static_cast<short>(HIWORD(lParam));
   switch (message) {
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS;
-    case WM_SETFONT:
-      font_ = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(lParam) != 0) InvalidateRect(hwnd_, nullptr, FALSE);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(font_);
-    case WM_SIZE:
-      UpdateScrollBars();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      RECT client{};
-      GetClientRect(hwnd_, &client);
-      HDC memory = CreateCompatibleDC(dc);
-      HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max<int>(client.right, 1), std::max<int>(client.bottom, 1));
-      HGDIOBJ old = SelectObject(memory, bitmap);
-      Paint(memory, client);
-      BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-      SelectObject(memory, old);
-      DeleteObject(bitmap);
-      DeleteDC(memory);
-      EndPaint(hwnd_, &ps);
-      return 0;
-    }
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_SETFONT: OnSetFont(reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
+    case WM_SIZE: UpdateScrollBars(); return 0;
+    case WM_ERASEBKGND: return 1;  // OnPaint covers every pixel
+    case WM_PAINT: OnPaint(); return 0;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      InvalidateRect(hwnd_, nullptr, FALSE);
-      return 0;
-    case WM_KEYDOWN:
-      OnKeyDown(wParam);
-      return 0;
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-      OnScroll(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wParam));
-      return 0;
-    case WM_MOUSEWHEEL: {
-      UINT lines = 3;
-      SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-      wheelRemainder_ += GET_WHEEL_DELTA_WPARAM(wParam);
-      const int notches = wheelRemainder_ / WHEEL_DELTA;
-      wheelRemainder_ -= notches * WHEEL_DELTA;
-      const int step = lines == WHEEL_PAGESCROLL ? std::max(LastVisibleRow() - topRow_ + 1, 1)
-                                                 : static_cast<int>(std::min(lines, 100u));
-      ScrollTo(leftCol_, topRow_ - notches * step);
-      return 0;
-    }
+    case WM_KILLFOCUS: InvalidateRect(hwnd_, nullptr, FALSE); return 0;  // the focus frame
+    case WM_KEYDOWN: OnKeyDown(wParam); return 0;
+    case WM_VSCROLL: OnScroll(SB_VERT, LOWORD(wParam)); return 0;
+    case WM_HSCROLL: OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
+    case WM_MOUSEWHEEL: OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      SetFocus(hwnd_);
-      const int x = static_cast<short>(LOWORD(lParam));
-      const int y = static_cast<short>(HIWORD(lParam));
-      const Cell2 cell = CellAt(x, y);
-      if (cell.col >= fixedCols_ && cell.row >= fixedRows_) {
-        MoveTo(cell.col, cell.row, (wParam & MK_SHIFT) != 0);
-        selecting_ = true;
-        SetCapture(hwnd_);
-      }
-      return 0;
-    }
-    case WM_MOUSEMOVE:
-      if (selecting_) {
-        OnMouseSelect(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), true);
-      }
-      return 0;
-    case WM_LBUTTONUP:
-      if (selecting_) {
-        selecting_ = false;
-        ReleaseCapture();
-      }
-      return 0;
-    case WM_CAPTURECHANGED:
-      selecting_ = false;
-      return 0;
+    case WM_LBUTTONDBLCLK: OnLButtonDown(x, y, wParam); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(x, y); return 0;
+    case WM_LBUTTONUP: OnLButtonUp(); return 0;
+    case WM_CAPTURECHANGED: selecting_ = false; return 0;
     case WM_GETTEXTLENGTH:
-      if (textCell_.col >= 0) return static_cast<LRESULT>(Cell(textCell_.col, textCell_.row).size());
+      if (textCell_.col >= 0) return OnGetTextLength();
       break;
     case WM_GETTEXT:
-      if (textCell_.col >= 0) {
-        if (wParam == 0 || lParam == 0) return 0;
-        const std::u16string& s = Cell(textCell_.col, textCell_.row);
-        const std::size_t n = std::min<std::size_t>(s.size(), static_cast<std::size_t>(wParam) - 1);
-        auto* out = reinterpret_cast<wchar_t*>(lParam);
-        std::copy_n(s.data(), n, out);
-        out[n] = L'\0';
-        return static_cast<LRESULT>(n);
-      }
+      if (textCell_.col >= 0) return OnGetText(wParam, lParam);
       break;
     default:
       break;

@@ -64,15 +64,27 @@ class StringGrid : public Control {
   // The cell under a client point; col or row -1 beyond the last cell.
   Cell2 CellAt(int x, int y) const;
 
+  // Draws the whole grid into dc.
   void Paint(HDC dc, const RECT& client);
   void UpdateScrollBars();
   void ScrollTo(int leftCol, int topRow);
   void MakeVisible(int col, int row);
   // Moves the current cell; extend keeps the anchor and selects the range.
   void MoveTo(int col, int row, bool extend);
+
+  // Message handlers.
+  LRESULT OnCellTextRequest(WPARAM col, LPARAM row);
+  LRESULT OnSelectionRequest() const;
+  void OnSetFont(HFONT font, bool redraw);
+  void OnPaint();
   void OnKeyDown(WPARAM key);
   void OnScroll(int bar, int request);
-  void OnMouseSelect(int x, int y, bool extend);
+  void OnMouseWheel(int delta);
+  void OnLButtonDown(int x, int y, WPARAM keys);
+  void OnMouseMove(int x, int y);
+  void OnLButtonUp();
+  LRESULT OnGetTextLength() const;
+  LRESULT OnGetText(WPARAM size, LPARAM buffer) const;
 
   int colCount_;
   int rowCount_;

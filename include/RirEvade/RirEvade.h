@@ -34,6 +34,8 @@
 #include <string_view>
 #include <vector>
 
+#include "RirEvade/Finding.h"
+
 namespace RirEvade {
 
 // ---- records ---------------------------------------------------------------
@@ -260,6 +262,9 @@ class TJGdata {
   // which becomes false. Throws std::bad_alloc when memory runs out, with
   // the lines read so far in the object.
   bool OpenTempFile(const std::u16string& fn);
+  // Reads exactly as OpenTempFile(fn) and hands every finding about bad or
+  // doubtful input to findings, line by line (codes in docs/guide.md).
+  bool OpenTempFile(const std::u16string& fn, FindingSink& findings);
 
   // ---- the output queue and the file written for the host ----
 

@@ -17,7 +17,7 @@ from .errors import (
     RirEvadeError,
     WriteFailed,
 )
-from .exchange import Exchange, set_escape_probe
+from .exchange import Exchange, audit_answer, check, set_escape_probe
 from .records import (
     KINDS,
     Arc,
@@ -28,6 +28,7 @@ from .records import (
     Current,
     Dim,
     Drawing,
+    Finding,
     DrawView,
     Header,
     IndPoint,
@@ -49,7 +50,7 @@ from .records import (
 from ._native import library_path, version, version_number
 
 __all__ = [
-    "Exchange", "set_escape_probe", "version", "version_number", "library_path",
+    "Exchange", "set_escape_probe", "check", "audit_answer", "Finding", "version", "version_number", "library_path",
     "RirEvadeError", "NotFound", "WriteFailed", "OutOfRange", "BadPath", "Misuse",
     "KINDS", "Attr", "Line", "Circle", "Arc", "Text", "Point", "Mark", "Dim", "Block",
     "Solid2", "Solid3", "Solid4", "SolidC", "SolidE", "SolidO", "SolidG",

@@ -97,6 +97,8 @@ CCounts = _struct("CCounts", [(n, c_int32) for n in (
 CLayer = _struct("CLayer", "state:i name:t".split())
 CDrawOptions = _struct("CDrawOptions", "fit:i width:i height:i margin:i".split() +
                        [("background", c_char_p), ("background_len", c_size_t)])
+CFinding = _struct("CFinding", "line:i item:i entity:i".split() +
+                   [("code", c_char_p), ("message", c_char_p)])
 CDrawView = _struct("CDrawView", "left:d top:d scale:d width:i height:i".split())
 
 # ---- prototypes ----------------------------------------------------------------
@@ -151,6 +153,14 @@ _proto("get_sun_line", ["h", POINTER(CLine)])
 _proto("set_escape_probe", [EscapeProbe], EscapeProbe)
 _proto("draw_svg", ["h", POINTER(CDrawOptions), POINTER(c_void_p), POINTER(c_size_t), POINTER(CDrawView)])
 _proto("free", [c_void_p], None)
+_proto("open_checked", [c_char_p, c_size_t, POINTER(c_void_p), POINTER(c_void_p)])
+_proto("read_checked", ["hs", POINTER(c_void_p)])
+_proto("audit_answer_file", [c_char_p, c_size_t, POINTER(c_void_p)])
+_proto("audit_answer_bytes", [c_char_p, c_size_t, POINTER(c_void_p)])
+_proto("audit_queue", ["h", POINTER(c_void_p)])
+_proto("findings_count", [c_void_p], c_int32)
+_proto("findings_get", [c_void_p, c_int32, POINTER(CFinding)])
+_proto("findings_free", [c_void_p], None)
 
 # The getter of each entity kind and its struct.
 ENTITY_GETTERS = {}

@@ -6,8 +6,8 @@ from ctypes import byref, c_int32, c_void_p
 
 from . import _native as n
 from .errors import BadPath, Misuse, error_for
-from .records import (KINDS, Attr, Counts, Current, Drawing, DrawView, Header, IndPoint, Layer, Line,
-                      Mojisyu, PLine, Text)
+from .records import (KINDS, Attr, Counts, Current, Drawing, DrawView, Finding, Header, IndPoint, Layer,
+                      Line, Mojisyu, PLine, Text)
 
 _lib = n.lib
 
@@ -59,6 +59,41 @@ def _record(cls, c, bools=()):
     return cls(**values)
 
 
+def _take_findings(handle):
+    """The findings of a list the library handed over, as Finding
+    dataclasses; the list is released."""
+    try:
+        found = []
+        f = n.CFinding()
+        for i in range(_lib.rirevade_findings_count(handle)):
+            _check(_lib.rirevade_findings_get(handle, i, byref(f)))
+            found.append(Finding(f.line, f.item, f.entity, f.code.decode("utf-8"),
+                                 f.message.decode("utf-8", "replace")))
+        return found
+    finally:
+        _lib.rirevade_findings_free(handle)
+
+
+def check(path):
+    """The reader's findings about the exchange file at path (Finding list);
+    NotFound when it cannot be read."""
+    with Exchange.open(path, check=True) as ex:
+        return ex.findings
+
+
+def audit_answer(answer):
+    """The findings of a plug-in's answer as the host would read it: answer is
+    the path of the file, or its bytes (byte-order mark included)."""
+    handle = c_void_p()
+    if isinstance(answer, (bytes, bytearray)):
+        data = bytes(answer)
+        _check(_lib.rirevade_audit_answer_bytes(data, len(data), byref(handle)))
+    else:
+        encoded = _path_arg(answer)
+        _check(_lib.rirevade_audit_answer_file(encoded, len(encoded), byref(handle)))
+    return _take_findings(handle)
+
+
 _escape_probe = None  # keeps the ctypes callback alive while it is in force
 
 
@@ -89,24 +124,50 @@ class Exchange:
         _check(_lib.rirevade_new(byref(handle)))
         self._h = handle
         self.path = None  # the file read last, where save() writes by default
+        self.findings = []  # the reader's findings of the last open or read with check=True
 
     @classmethod
-    def open(cls, path):
+    def open(cls, path, check=False):
         """A new exchange holding the exchange file at path; NotFound (a
-        FileNotFoundError) when it is missing or cannot be read."""
+        FileNotFoundError) when it is missing or cannot be read. With check,
+        the reader's findings are in ex.findings (Finding list)."""
         encoded = _path_arg(path)
         handle = c_void_p()
-        _check(_lib.rirevade_open(encoded, len(encoded), byref(handle)))
+        findings = []
+        if check:
+            listed = c_void_p()
+            _check(_lib.rirevade_open_checked(encoded, len(encoded), byref(handle), byref(listed)))
+            try:
+                findings = _take_findings(listed)
+            except BaseException:
+                _lib.rirevade_close(handle)
+                raise
+        else:
+            _check(_lib.rirevade_open(encoded, len(encoded), byref(handle)))
         ex = cls.__new__(cls)
         ex._h = handle
         ex.path = os.fspath(path)
+        ex.findings = findings
         return ex
 
-    def read(self, path):
-        """Reads the exchange file at path, adding to what the exchange holds."""
+    def read(self, path, check=False):
+        """Reads the exchange file at path, adding to what the exchange holds.
+        With check, the reader's findings about it are in self.findings."""
         encoded = _path_arg(path)
-        _check(_lib.rirevade_read(self._handle(), encoded, len(encoded)))
+        if check:
+            listed = c_void_p()
+            _check(_lib.rirevade_read_checked(self._handle(), encoded, len(encoded), byref(listed)))
+            self.findings = _take_findings(listed)
+        else:
+            _check(_lib.rirevade_read(self._handle(), encoded, len(encoded)))
         self.path = os.fspath(path)
+
+    def audit_queue(self):
+        """The findings of the answer save() would write now (Finding list),
+        with the characters the ANSI code page lacks when it is written in it."""
+        listed = c_void_p()
+        _check(_lib.rirevade_audit_queue(self._handle(), byref(listed)))
+        return _take_findings(listed)
 
     def save(self, path=None):
         """Writes the answer into path, by default the file read last, in the

@@ -306,3 +306,21 @@ class Drawing:
     """An exchange drawn as SVG."""
     svg: str
     view: DrawView
+
+
+@dataclass
+class Finding:
+    """Something a load passed over, replaced or could not decode, or that
+    the host cannot take as written in an answer. line is 1-based (0 when
+    the finding belongs to no line), item 0-based (-1 for the whole line),
+    entity the position in the entity index (-1 for none); code is stable
+    (the guide lists the codes)."""
+    line: int
+    item: int
+    entity: int
+    code: str
+    message: str
+
+    def __str__(self):
+        where = "%d" % self.line + (":%d" % (self.item + 1) if self.item >= 0 else "")
+        return "%s: %s: %s" % (where, self.code, self.message)

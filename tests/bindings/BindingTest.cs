@@ -160,6 +160,19 @@ static class BindingTest {
         Check(d.Svg.Contains("fill=\"#102030\""), "the background colour");
       }
     });
+    Run("findings", () => {
+      System.Collections.Generic.List<Finding> found;
+      using (var ex = Exchange.Open(Sample("utf8"), out found)) {
+        Equal(found.Count, 1, "findings of the sample");
+        Equal(found[0].ToString(), "78: solid-collapsed: corners coincide; stored as a three-point solid of corners 1, 3 and 4", "the finding");
+        Equal(found[0].Entity, 19, "its entity");
+        ex.SendMem("ci 1 2");
+        found = ex.AuditQueue();
+        Equal(found.Count == 1 ? found[0].Code : "", "item-count", "the queue's finding");
+      }
+      found = Exchange.AuditAnswerBytes(new byte[] { (byte)'h', (byte)'k', 13, 10 });
+      Equal(found.Count == 1 ? found[0].Line + " " + found[0].Code : "", "1 unknown-command", "the answer's finding");
+    });
     Run("failures are exceptions", () => {
       Status got = Status.Ok;
       try { Exchange.Open(Path.Combine(samples, "no-such-file.txt")); } catch (RirEvadeException e) { got = e.Status; }

@@ -1,7 +1,6 @@
 // Attribute commands: their lines, the change rule, the force flags and the
 // two conversions.
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -10,36 +9,21 @@
 
 using RirEvade::TJGdata;
 using RirEvade::TJGdataTestAccess;
-using testsupport::Describe;
-using testsupport::QueuedLines;
-using Lines = std::vector<std::u16string>;
+using testsupport::ExpectQueued;
+using testsupport::Lines;
 
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-struct Case {
-  const char* name;
-  std::function<void(TJGdata&)> run;  // runs on a new object, after S_Init
-  Lines expected;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    TJGdata g;
-    g.S_Init();
-    c.run(g);
-    EXPECT_EQ(QueuedLines(g), c.expected) << c.name << "\nqueued:\n"
-                                          << Describe(QueuedLines(g)) << "expected:\n"
-                                          << Describe(c.expected);
-  }
-}
+// The attribute commands start from the write state that S_Init gives.
+void AfterInit(TJGdata& g) { g.S_Init(); }
 
 }  // namespace
 
 TEST(AttributeCommands, LayerGroupAndLayerInHexadecimal) {
-  RunCases({
+  ExpectQueued(AfterInit, {
       {"forced after S_Init, then a repeat is left out",
        [](TJGdata& g) { g.S_LGrp(0), g.S_LGrp(0), g.S_Lay(0), g.S_Lay(0); },
        {u"lg0", u"ly0"}},
@@ -58,7 +42,7 @@ TEST(AttributeCommands, LayerGroupAndLayerInHexadecimal) {
 }
 
 TEST(AttributeCommands, LineColourAndLineType) {
-  RunCases({
+  ExpectQueued(AfterInit, {
       {"colour modes",
        [](TJGdata& g) {
          g.CurCol = 5;
@@ -113,7 +97,7 @@ TEST(AttributeCommands, LineWidthOnlyWhenTheHostReportedOne) {
   EXPECT_TRUE(a.FlgWid());
   EXPECT_EQ(a.Wid(), 0);
 
-  RunCases({
+  ExpectQueued(AfterInit, {
       {"limits and the host's width",
        [](TJGdata& g) {
          g.WidF = true;
@@ -126,7 +110,7 @@ TEST(AttributeCommands, LineWidthOnlyWhenTheHostReportedOne) {
 }
 
 TEST(AttributeCommands, TextKindAndItsFreeSizes) {
-  RunCases({
+  ExpectQueued(AfterInit, {
       {"free kind: written while any size or the colour changes",
        [](TJGdata& g) {
          g.S_Mjs(0, 2.5, 2.5, 0, 1, 0), g.S_Mjs(0, 2.5, 2.5, 0, 1, 0);
@@ -163,7 +147,7 @@ TEST(AttributeCommands, TextKindAndItsFreeSizes) {
 }
 
 TEST(AttributeCommands, TextCcValueFontAndPointColour) {
-  RunCases({
+  ExpectQueued(AfterInit, {
       {"cc limited to 0 to 8",
        [](TJGdata& g) {
          g.S_Mbs(9), g.S_Mbs(-1), g.S_Mbs(5), g.S_Mbs(8), g.S_Mbs(-1), g.S_Mbs(kMax);
@@ -186,7 +170,7 @@ TEST(AttributeCommands, TextCcValueFontAndPointColour) {
 }
 
 TEST(AttributeCommands, SolidColour) {
-  RunCases({
+  ExpectQueued(AfterInit, {
       {"limits",
        [](TJGdata& g) { g.S_SCol(16777216), g.S_SCol(-1), g.S_SCol(16777215); },
        {u"lc10 0", u"lc10 16777215"}},
@@ -212,7 +196,7 @@ TEST(AttributeCommands, SolidColour) {
 }
 
 TEST(AttributeCommands, AttributeBitsEveryCallAnew) {
-  RunCases({
+  ExpectQueued(AfterInit, {
       {"integer set of bits",
        [](TJGdata& g) {
          g.S_Attr(24), g.S_Attr(9), g.S_Attr(0), g.S_Attr(32), g.S_Attr(1), g.S_Attr(1);

@@ -7,10 +7,9 @@
 #include "TestSupport.h"
 
 using RirEvade::TJGdata;
-using testsupport::QueuedLines;
+using testsupport::Queued;
 using testsupport::ReadBytes;
 using testsupport::ScratchDir;
-using Lines = std::vector<std::u16string>;
 using namespace std::string_literals;
 
 namespace {
@@ -72,5 +71,5 @@ TEST(CommandSafety, TheCleanedFontIsTheOneComparedAndKept) {
   g.S_Font(u"<\n>");  // "<>" once cleaned: the same
   g.CurFont = u"Bad\r\nlc1";
   g.S_Font(u"");
-  EXPECT_EQ(QueuedLines(g), (Lines{u"cn\"$ＭＳ 明朝", u"cn\"$Host", u"cn\"$Badlc1"}));
+  EXPECT_TRUE(Queued(g, {u"cn\"$ＭＳ 明朝", u"cn\"$Host", u"cn\"$Badlc1"}));
 }

@@ -1,7 +1,6 @@
 // Entity commands: their lines, the tolerance tests, the four-corner solid's
 // fallback, texts, dimensions and the polyline buffer.
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -9,9 +8,9 @@
 #include "TestSupport.h"
 
 using RirEvade::TJGdata;
-using testsupport::Describe;
-using testsupport::QueuedLines;
-using Lines = std::vector<std::u16string>;
+using testsupport::ExpectQueued;
+using testsupport::Lines;
+using testsupport::Queued;
 
 namespace {
 
@@ -21,26 +20,10 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 // real nearest to 1E-10 lies just above it; this is the largest real at most 1E-10.
 const double kAtMost = std::nextafter(1e-10, 0.0);
 
-struct Case {
-  const char* name;
-  std::function<void(TJGdata&)> run;
-  Lines expected;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    TJGdata g;
-    c.run(g);
-    EXPECT_EQ(QueuedLines(g), c.expected) << c.name << "\nqueued:\n"
-                                          << Describe(QueuedLines(g)) << "expected:\n"
-                                          << Describe(c.expected);
-  }
-}
-
 }  // namespace
 
 TEST(EntityCommands, LinesPointsAndMarks) {
-  RunCases({
+  ExpectQueued({
       {"line record without a key", [](TJGdata& g) { g.S_Line(0, 0, 10, 5); }, {u"0 0 10 5"}},
       {"ends closer than 1E-10 in x and y coincide",
        [](TJGdata& g) { g.S_Line(1, 1, 1.00000000001, 1), g.S_Line(5, 5, 5 + 5e-11, 5 - 5e-11); },
@@ -65,7 +48,7 @@ TEST(EntityCommands, LinesPointsAndMarks) {
 }
 
 TEST(EntityCommands, CirclesAndArcs) {
-  RunCases({
+  ExpectQueued({
       {"radius at most 1E-10 or negative draws nothing",
        [](TJGdata& g) { g.S_Circle(0, 0, 0), g.S_Circle(0, 0, -5), g.S_Circle(0, 0, kAtMost); },
        {}},
@@ -85,7 +68,7 @@ TEST(EntityCommands, CirclesAndArcs) {
 }
 
 TEST(EntityCommands, SolidsWithCorners) {
-  RunCases({
+  ExpectQueued({
       {"two corners",
        [](TJGdata& g) { g.S_Solid2(0, 0, 5, 5), g.S_Solid2(1, 1, 1, 1); },
        {u"sl 0 0 5 5"}},
@@ -127,12 +110,12 @@ TEST(EntityCommands, FourCornerSolidFallsBackInTheOrderOfThePairs) {
   for (const Fallback& f : cases) {
     TJGdata g;
     g.S_Solid4(f.p1.x, f.p1.y, f.p2.x, f.p2.y, f.p3.x, f.p3.y, f.p4.x, f.p4.y);
-    EXPECT_EQ(QueuedLines(g), f.expected) << f.name << "\n" << Describe(QueuedLines(g));
+    EXPECT_TRUE(Queued(g, f.expected)) << f.name;
   }
 }
 
 TEST(EntityCommands, CircularSolids) {
-  RunCases({
+  ExpectQueued({
       {"sc with its four codes",
        [](TJGdata& g) {
          for (int cod : {100, 5, 0, -1, 1, 4, 6, 99, 101, -2})
@@ -165,7 +148,7 @@ TEST(EntityCommands, CircularSolids) {
 }
 
 TEST(EntityCommands, TextsWithTheirKeys) {
-  RunCases({
+  ExpectQueued({
       {"header ends with a blank and a double quote; the text follows unchanged",
        [](TJGdata& g) { g.S_Text(2, 0, 0, 5, 0, u"ABC"), g.S_Text(0, 1, 2, 0, -1, u"  a\tb　"); },
        {u"cs 0 0 5 0 \"", u"ABC", u"ch 1 2 0 -1 \"", u"  a\tb　"}},
@@ -192,7 +175,7 @@ TEST(EntityCommands, TextsWithTheirKeys) {
 }
 
 TEST(EntityCommands, Dimensions) {
-  RunCases({
+  ExpectQueued({
       {"the length as text when the text is empty",
        [](TJGdata& g) { g.S_Dim(0, 0, 3, 4, 1, 2, 1, 0, u""); },
        {u"msg", u"0 0 3 4", u"cs 1 2 1 0 \"", u"5"}},
@@ -232,7 +215,7 @@ TEST(EntityCommands, PolylineBuffer) {
   EXPECT_EQ(g.t_PLineN, 1);
   EXPECT_EQ(g.t_PLine.size(), 1u);
   g.S_PLine();
-  EXPECT_EQ(QueuedLines(g), (Lines{u"0 0 1 0"}));
+  EXPECT_TRUE(Queued(g, {u"0 0 1 0"}));
 
   g.StopRirEvade();
   g.S_PLineSet(1, 0, 1, 0);  // degenerate: stored, left out when queued
@@ -245,7 +228,7 @@ TEST(EntityCommands, PolylineBuffer) {
   const Lines once{u"pl", u"0 0 1 0", u"1 0 1 1", u"#"};
   Lines twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
-  EXPECT_EQ(QueuedLines(g), twice);
+  EXPECT_TRUE(Queued(g, twice));
 
   g.S_PLineReset();
   EXPECT_EQ(g.t_PLineN, 0);
@@ -257,5 +240,5 @@ TEST(EntityCommands, PolylineBuffer) {
   g.S_PLine();  // every segment degenerate: an empty group
   g.S_PLineStart();
   g.S_PLineEnd();
-  EXPECT_EQ(QueuedLines(g), (Lines{u"pl", u"#", u"pl", u"#"}));
+  EXPECT_TRUE(Queued(g, {u"pl", u"#", u"pl", u"#"}));
 }

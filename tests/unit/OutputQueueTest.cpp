@@ -7,8 +7,7 @@
 
 using RirEvade::TJGdata;
 using RirEvade::TJGdataTestAccess;
-using testsupport::QueuedLines;
-using Lines = std::vector<std::u16string>;
+using testsupport::Queued;
 using namespace std::string_literals;
 
 TEST(OutputQueue, SendMemKeepsLinesAsGivenAndInOrder) {
@@ -17,7 +16,7 @@ TEST(OutputQueue, SendMemKeepsLinesAsGivenAndInOrder) {
   g.SendMem(u"");
   g.SendMem(u" raw \"\r\n\0tail"s);
   g.SendMem(u"日本語");
-  EXPECT_EQ(QueuedLines(g), (Lines{u"lg3", u"", u" raw \"\r\n\0tail"s, u"日本語"}));
+  EXPECT_TRUE(Queued(g, {u"lg3", u"", u" raw \"\r\n\0tail"s, u"日本語"}));
 }
 
 TEST(OutputQueue, GrowsInBlocksOfAThousand) {
@@ -43,7 +42,7 @@ TEST(OutputQueue, StopRirEvadeEmptiesTheQueueAndReleasesIt) {
   EXPECT_TRUE(g.t_Mem.empty());
   EXPECT_EQ(g.t_Mem.capacity(), 0u);
   g.SendMem(u"again");
-  EXPECT_EQ(QueuedLines(g), (Lines{u"again"}));
+  EXPECT_TRUE(Queued(g, {u"again"}));
 }
 
 TEST(OutputQueue, SInitResetsTheWriteStateAndNothingElse) {
@@ -86,7 +85,7 @@ TEST(OutputQueue, SInitResetsTheWriteStateAndNothingElse) {
   EXPECT_TRUE(a.CrvFl());
   EXPECT_TRUE(a.DimFl());
   EXPECT_EQ(g.CurCol, 7);
-  EXPECT_EQ(QueuedLines(g), (Lines{u"kept"}));
+  EXPECT_TRUE(Queued(g, {u"kept"}));
 }
 
 TEST(OutputQueue, SCommentAndSArea) {
@@ -102,6 +101,6 @@ TEST(OutputQueue, SCommentAndSArea) {
   g.AreaX1 = -0.1;
   g.AreaY2 = 1e20;
   g.S_Area();
-  EXPECT_EQ(QueuedLines(g), (Lines{u"h#", u"h#  note 注釈 ", u"h#abcde", u"hn 0 0 420.5 297",
-                                   u"hn -0.1 0 420.5 1E20"}));
+  EXPECT_TRUE(Queued(g, {u"h#", u"h#  note 注釈 ", u"h#abcde", u"hn 0 0 420.5 297",
+                         u"hn -0.1 0 420.5 1E20"}));
 }

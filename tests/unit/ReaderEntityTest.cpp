@@ -172,7 +172,7 @@ TEST_F(ReaderTest, SolidsWithCoincidingCornersLoseThem) {
   };
   for (const auto& c : cases) {
     RirEvade::TJGdata fresh;
-    RirEvade::TJGdataTestAccess(fresh).ParseTempLine(c.line);
+    testsupport::LoadLines(fresh, {c.line});
     const std::string name = testsupport::Utf8(c.line);
     ASSERT_EQ(fresh.EntN, 1) << name;
     ASSERT_EQ(fresh.EntNo[0].yn, c.kind) << name;

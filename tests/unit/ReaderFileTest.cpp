@@ -11,6 +11,7 @@ using testsupport::ReadBytes;
 using testsupport::ScratchDir;
 using testsupport::Snapshot;
 using testsupport::Utf16;
+using testsupport::Utf16Bytes;
 using testsupport::WriteBytes;
 
 namespace {
@@ -19,16 +20,6 @@ namespace {
 // half-width katakana, a circle and a named layer group.
 const char kRecordsUtf8[] =
     "lg3 2\r\nlgn 図面 ｶﾞｲﾄﾞ\r\nch 0 0 1 0 \"漢字とかな ｶﾀｶﾅ\r\nci 0 0 5\r\n";
-
-std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
-  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  for (char16_t c : text) {
-    const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
-    out += bigEndian ? hi : lo;
-    out += bigEndian ? lo : hi;
-  }
-  return out;
-}
 
 // The records of kRecordsUtf8 in Windows-31J.
 const char kRecordsSjis[] =

@@ -11,9 +11,10 @@ using testsupport::Utf8;
 
 namespace {
 
+// The items of one line of a file, split as the load splits them.
 std::vector<std::u16string> Split(std::u16string line) {
   LineItems items;
-  SplitItems<false>(&line[0], &line[0] + line.size(), items);
+  SplitItems<true>(&line[0], &line[0] + line.size(), items);
   std::vector<std::u16string> out;
   for (std::size_t k = 0; k < items.count(); ++k) out.emplace_back(items[k]);
   return out;
@@ -44,6 +45,7 @@ TEST(LineSplitter, FollowsTheSixRules) {
       {u"x=1 \"2\" =3", {u"x=1 \"2\" =3"}},
       {u"a\"b c", {u"ab c"}},
       // Control units are dropped; in verbatim a tab is dropped, not a separator.
+      // CR LF ends the line.
       {u"h\x01k\x1F 30\r\n", {u"hk", u"30"}},
       {u"ch 1 \"a\tb\x7F", {u"ch", u"1", u"ab\x7F"}},
       // Ideographic spaces, half-width katakana and surrogates stay in items.
@@ -72,6 +74,17 @@ TEST(LineSplitter, StopsAtTheLineEndWhenAskedTo) {
   EXPECT_EQ(items.count(), 4u);
   EXPECT_EQ(items[3], u"5");
   EXPECT_EQ(items[4], u"");  // past the count
+}
+
+// ParseTempLine takes one whole line: a CR or LF in it is dropped like the
+// other control units, where the load would end the line.
+TEST_F(ReaderTest, ParseTempLineDropsLineBreaksWithinItsLine) {
+  a.ParseTempLine(u"h\x01k\x1F 30\r\n");
+  EXPECT_EQ(g.Jikukaku, 30.0);
+  a.ParseTempLine(u"hk\r\n 45");
+  EXPECT_EQ(g.Jikukaku, 45.0);
+  RirEvade::detail::LoadTempFileBytes(g, "hk\r\n 90\r\n");  // two lines, neither a record
+  EXPECT_EQ(g.Jikukaku, 45.0);
 }
 
 TEST_F(ReaderTest, IgnoresEmptyLinesAndUnknownKeys) {

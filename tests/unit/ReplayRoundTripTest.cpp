@@ -1,17 +1,16 @@
 // End to end: an exchange file holding every entity kind, curve groups and a
 // dimension is read, replayed, written, and read again into a fresh object.
 #include <algorithm>
-#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "MyFunc/MyFunc.h"
 #include "MyFunc/platform/Platform.h"
 #include "RirEvade/RirEvade.h"
+#include "RecordText.h"
 #include "TestSupport.h"
 
 using RirEvade::TJGdata;
-using RirEvade::TJwwEntAttr;
 
 namespace {
 
@@ -71,67 +70,43 @@ const char16_t kExchangeFile[] =
     u"BL 0 0 ブロック\r\n"
     u"0.1 0.2 0.3 0.4\r\n";
 
-std::string Att(const TJwwEntAttr& a) {
-  // The indicated point does not travel back: no command writes it.
-  std::ostringstream o;
-  o << "L" << a.LGrp << "/" << a.Lay << " c" << a.Col << " t" << a.Ltp << " w" << a.Wid << " z"
-    << a.Attr;
-  return o.str();
+// Clears in a record what does not travel back: the indicated point, which
+// no command writes; the curve group unless it is meant to come back; the
+// RGB value of a solid whose colour is not 10.
+template <class Record>
+void ClearUntravelled(Record& r, bool withGroups) {
+  r.att.IPNo = 0;
+  if constexpr (std::is_same_v<Record, RirEvade::TJwwEntLine>) {
+    if (!withGroups) r.CrvNo = 0;
+  } else if constexpr (std::is_same_v<Record, RirEvade::TJwwEntDim>) {
+    r.lin.att.IPNo = 0;
+    r.txt.att.IPNo = 0;
+  } else if constexpr (std::is_same_v<Record, RirEvade::TJwwEntSld2> ||
+                       std::is_same_v<Record, RirEvade::TJwwEntSld3> ||
+                       std::is_same_v<Record, RirEvade::TJwwEntSld4> ||
+                       std::is_same_v<Record, RirEvade::TJwwEntSldC> ||
+                       std::is_same_v<Record, RirEvade::TJwwEntSldD>) {
+    if (r.att.Col != 10) r.Color = -1;
+  }
 }
 
-std::string R(double v) { return testsupport::Utf8(MyFunc::FToStr(v)); }
-
 // One line of text per replayed entity, in index order; block references
-// are left out, as the replay leaves them out. Curve-group numbers only
-// when they are meant to come back.
+// are left out, as the replay leaves them out.
 std::vector<std::string> Entities(const TJGdata& g, bool withGroups) {
   std::vector<std::string> out;
   for (std::int32_t i = 0; i < g.EntN; ++i) {
     const auto e = g.EntNo[static_cast<std::size_t>(i)];
-    const auto n = static_cast<std::size_t>(e.no);
-    std::ostringstream o;
-    o << e.yn << " ";
-    switch (e.yn) {
-      case 1: {
-        const auto& l = g.EntLine[n];
-        o << Att(l.att) << " " << (withGroups ? l.CrvNo : 0) << " " << R(l.x1) << " " << R(l.y1)
-          << " " << R(l.x2) << " " << R(l.y2);
-        break;
-      }
-      case 2: o << Att(g.EntCirc[n].att) << " " << R(g.EntCirc[n].cr); break;
-      case 3: o << Att(g.EntArc[n].att) << " " << R(g.EntArc[n].ea) << " " << R(g.EntArc[n].he); break;
-      case 4: {
-        const auto& t = g.EntText[n];
-        o << Att(t.att) << " " << t.no << " " << t.cc << " " << t.cn << " " << R(t.mw) << " "
-          << R(t.mh) << " " << R(t.md) << " " << R(t.x2) << " " << R(t.y2) << " "
-          << testsupport::Utf8(t.fo) << "|" << testsupport::Utf8(t.st);
-        break;
-      }
-      case 5: o << Att(g.EntPnt[n].att) << " " << R(g.EntPnt[n].px); break;
-      case 6: o << Att(g.EntMark[n].att) << " " << R(g.EntMark[n].bai) << " " << g.EntMark[n].cod; break;
-      case 7: {
-        const auto& d = g.EntDim[n];
-        o << Att(d.att) << " " << Att(d.lin.att) << " " << Att(d.txt.att) << " " << R(d.lin.x2)
-          << " " << d.txt.cn << " " << R(d.txt.mw) << " " << testsupport::Utf8(d.txt.st);
-        break;
-      }
-      case 8: continue;
-      case 9: o << Att(g.EntSld2[n].att) << " " << (g.EntSld2[n].att.Col == 10 ? g.EntSld2[n].Color : -1); break;
-      case 10: o << Att(g.EntSld3[n].att) << " " << (g.EntSld3[n].att.Col == 10 ? g.EntSld3[n].Color : -1); break;
-      case 11: o << Att(g.EntSld4[n].att) << " " << (g.EntSld4[n].att.Col == 10 ? g.EntSld4[n].Color : -1); break;
-      case 12: o << Att(g.EntSldC[n].att) << " " << (g.EntSldC[n].att.Col == 10 ? g.EntSldC[n].Color : -1) << " " << g.EntSldC[n].fl; break;
-      case 13: o << Att(g.EntSldE[n].att) << " " << (g.EntSldE[n].att.Col == 10 ? g.EntSldE[n].Color : -1) << " " << g.EntSldE[n].fl; break;
-      case 14: o << Att(g.EntSldO[n].att) << " " << R(g.EntSldO[n].ri); break;
-      case 15: o << Att(g.EntSldG[n].att) << " " << R(g.EntSldG[n].ri); break;
-      default: break;
-    }
-    out.push_back(o.str());
+    if (e.yn == RirEvade::EntKind::Block) continue;
+    RirEvade::VisitEntity(g, e, [&](auto record) {
+      ClearUntravelled(record, withGroups);
+      out.push_back(std::to_string(e.yn) + " " + testsupport::RecordText(record));
+    });
   }
   return out;
 }
 
 bool IsGroupedLine(const TJGdata& g, const RirEvade::TJwwEntNo& e) {
-  return e.yn == 1 && g.EntLine[static_cast<std::size_t>(e.no)].CrvNo > 0;
+  return e.yn == RirEvade::EntKind::Line && g.EntLine[static_cast<std::size_t>(e.no)].CrvNo > 0;
 }
 
 // The order in which the grouped replay gives the entities back: everything
@@ -143,7 +118,7 @@ std::vector<std::string> GroupedOrder(const TJGdata& g) {
   std::size_t k = 0;
   for (std::int32_t i = 0; i < g.EntN; ++i) {
     const auto e = g.EntNo[static_cast<std::size_t>(i)];
-    if (e.yn == 8) continue;
+    if (e.yn == RirEvade::EntKind::Block) continue;
     if (IsGroupedLine(g, e)) {
       lines.emplace_back(g.EntLine[static_cast<std::size_t>(e.no)].CrvNo, all[k]);
     } else {

@@ -8,13 +8,10 @@
 
 using RirEvade::TJGdata;
 using RirEvade::TJGdataTestAccess;
-using Lines = std::vector<std::u16string>;
+using testsupport::Queued;
+using testsupport::QueuedLines;
 
 namespace {
-
-Lines Queue(const TJGdata& g) {
-  return Lines(g.t_Mem.begin(), g.t_Mem.begin() + g.t_MemN);
-}
 
 // Drives the Escape key of the replay.
 struct EscapeScript {
@@ -56,8 +53,8 @@ TEST_F(Replay, LineCircleArcQueueTheirAttributesInOrder) {
   g.A_Arc(1, 2, 3, 0, 90, 1, 0);
   g.S_Init();
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Queue(g), (Lines{u"lg2", u"lyB", u"lc5", u"lt2", u"lw4", u"z1", u"z4", u"0 0 10 5",
-                             u"ci 1 2 3", u"lc6", u"ci 1 2 3 0 90 1 0", u"lg0", u"ly0"}));
+  EXPECT_TRUE(Queued(g, {u"lg2", u"lyB", u"lc5", u"lt2", u"lw4", u"z1", u"z4", u"0 0 10 5",
+                         u"ci 1 2 3", u"lc6", u"ci 1 2 3 0 90 1 0", u"lg0", u"ly0"}));
 }
 
 TEST_F(Replay, PointsMarksTextsAndSolidsUseTheirOwnCommands) {
@@ -76,9 +73,9 @@ TEST_F(Replay, PointsMarksTextsAndSolidsUseTheirOwnCommands) {
   g.A_Solid3(0, 0, 1, 0, 1, 1);
   g.S_Init();
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Queue(g), (Lines{u"lg0", u"ly0", u"pn7", u"lw0", u"pt 1 2", u"pt 1 2 2 45 3", u"cn3",
-                             u"cc2", u"cn\"$ＭＳ 明朝", u"cv 0 0 5 0 \"", u"文字", u"lc10 255",
-                             u"sl 0 0 1 1", u"lc3", u"sl 0 0 1 0 1 1"}));
+  EXPECT_TRUE(Queued(g, {u"lg0", u"ly0", u"pn7", u"lw0", u"pt 1 2", u"pt 1 2 2 45 3", u"cn3",
+                         u"cc2", u"cn\"$ＭＳ 明朝", u"cv 0 0 5 0 \"", u"文字", u"lc10 255",
+                         u"sl 0 0 1 1", u"lc3", u"sl 0 0 1 0 1 1"}));
 }
 
 TEST_F(Replay, DimensionTakesItsAttributesFromThreePlaces) {
@@ -92,9 +89,9 @@ TEST_F(Replay, DimensionTakesItsAttributesFromThreePlaces) {
   g.EntDim[0].att.Attr = 2;
   g.S_Init();
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Queue(g), (Lines{u"lg1", u"ly0", u"lc8", u"lt3", u"lw0", u"cn0 2.5 2.5 0 6", u"cc0",
-                             u"cn\"$<ＭＳ ゴシック>", u"z2", u"msg", u"0 0 3 4", u"cs 1 1 1 0 \"",
-                             u"5", u"lg0", u"ly0"}));
+  EXPECT_TRUE(Queued(g, {u"lg1", u"ly0", u"lc8", u"lt3", u"lw0", u"cn0 2.5 2.5 0 6", u"cc0",
+                         u"cn\"$<ＭＳ ゴシック>", u"z2", u"msg", u"0 0 3 4", u"cs 1 1 1 0 \"",
+                         u"5", u"lg0", u"ly0"}));
 }
 
 TEST_F(Replay, OverridesReplaceTheStoredAttributes) {
@@ -109,9 +106,9 @@ TEST_F(Replay, OverridesReplaceTheStoredAttributes) {
   g.A_Solid3(0, 0, 1, 0, 1, 1);
   g.S_Init();
   g.S_EntAll(0, 16, 10, 2, 7, 5, 3, 255);
-  EXPECT_EQ(Queue(g), (Lines{u"lg0", u"ly3", u"lc10", u"lt2", u"lw7", u"0 0 1 0",
-                             u"cn0 4 4.5 0.5 5", u"cc3", u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 1 0 \"",
-                             u"t", u"lc10 255", u"sl 0 0 1 1", u"sl 0 0 1 0 1 1", u"ly0"}));
+  EXPECT_TRUE(Queued(g, {u"lg0", u"ly3", u"lc10", u"lt2", u"lw7", u"0 0 1 0",
+                         u"cn0 4 4.5 0.5 5", u"cc3", u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 1 0 \"",
+                         u"t", u"lc10 255", u"sl 0 0 1 1", u"sl 0 0 1 0 1 1", u"ly0"}));
 }
 
 TEST_F(Replay, SolidColourRule) {
@@ -122,12 +119,12 @@ TEST_F(Replay, SolidColourRule) {
   g.A_Solid2(0, 0, 2, 2);
   g.S_Init();
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Queue(g), (Lines{u"lg0", u"ly0", u"lc10 65280", u"lw0", u"sl 0 0 1 1", u"lc3",
-                             u"sl 0 0 2 2"}));
+  EXPECT_TRUE(Queued(g, {u"lg0", u"ly0", u"lc10 65280", u"lw0", u"sl 0 0 1 1", u"lc3",
+                         u"sl 0 0 2 2"}));
   g.StopRirEvade();
   g.S_Init();
   g.S_EntAll(-1, -1, 7, -1, -1, -1, -1, 0);  // any other colour: a plain colour command
-  EXPECT_EQ(Queue(g)[2], u"lc7");
+  EXPECT_EQ(QueuedLines(g)[2], u"lc7");
 }
 
 TEST_F(Replay, ZusunBlocksAndRestoringCommands) {
@@ -142,8 +139,8 @@ TEST_F(Replay, ZusunBlocksAndRestoringCommands) {
   g.A_Circle(0, 0, 1);
   g.S_Init();
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Queue(g), (Lines{u"bz", u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"ci 0 0 1", u"lg4",
-                             u"lyC"}));
+  EXPECT_TRUE(Queued(g, {u"bz", u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"ci 0 0 1", u"lg4",
+                         u"lyC"}));
 }
 
 TEST_F(Replay, EntAllpQueuesCurveGroupsLastAndFramed) {
@@ -158,14 +155,14 @@ TEST_F(Replay, EntAllpQueuesCurveGroupsLastAndFramed) {
   g.EntLine[3].CrvNo = 2;
   g.S_Init();
   g.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Queue(g), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"0 0 1 0", u"ci 0 0 1",
-                             u"pl", u"0 0 3 0", u"#", u"pl", u"0 0 2 0", u"0 0 4 0", u"#"}));
+  EXPECT_TRUE(Queued(g, {u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"0 0 1 0", u"ci 0 0 1",
+                         u"pl", u"0 0 3 0", u"#", u"pl", u"0 0 2 0", u"0 0 4 0", u"#"}));
 
   g.StopRirEvade();
   g.S_Init();
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);  // one by one, no framing
-  EXPECT_EQ(Queue(g), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"0 0 1 0", u"ci 0 0 1",
-                             u"0 0 2 0", u"0 0 3 0", u"0 0 4 0"}));
+  EXPECT_TRUE(Queued(g, {u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"0 0 1 0", u"ci 0 0 1",
+                         u"0 0 2 0", u"0 0 3 0", u"0 0 4 0"}));
 }
 
 TEST_F(Replay, GroupAttributeCommandsFallInsideTheFrame) {
@@ -178,8 +175,8 @@ TEST_F(Replay, GroupAttributeCommandsFallInsideTheFrame) {
   g.EntLine[1].CrvNo = 1;
   g.S_Init();
   g.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Queue(g), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"pl", u"0 0 1 0", u"lc2",
-                             u"z3", u"1 0 1 1", u"#"}));
+  EXPECT_TRUE(Queued(g, {u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"pl", u"0 0 1 0", u"lc2",
+                         u"z3", u"1 0 1 1", u"#"}));
 }
 
 TEST_F(Replay, EscapePolledEveryHundredEntitiesAndOncePerGroupNumber) {
@@ -203,7 +200,7 @@ TEST_F(Replay, EscapeEmptiesTheQueueAndKeepsTheRestoringCommands) {
   g.S_Init();
   EscapeScript::downFrom = 0;
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Queue(g), (Lines{u"lg0", u"ly0"}));
+  EXPECT_TRUE(Queued(g, {u"lg0", u"ly0"}));
   EXPECT_EQ(g.EntCircN, 1);
 
   // Interrupted in the second pass of the grouped replay.
@@ -214,5 +211,5 @@ TEST_F(Replay, EscapeEmptiesTheQueueAndKeepsTheRestoringCommands) {
   EscapeScript::calls = 0;
   EscapeScript::downFrom = 1;
   h.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Queue(h), (Lines{u"lg0", u"ly0"}));
+  EXPECT_TRUE(Queued(h, {u"lg0", u"ly0"}));
 }

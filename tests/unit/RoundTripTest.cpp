@@ -17,11 +17,13 @@
 #include "MyFunc/MyFunc.h"
 #include "MyFunc/platform/Platform.h"
 #include "RirEvade/RirEvade.h"
+#include "RecordText.h"
 #include "TestSupport.h"
 
 using RirEvade::TJGdata;
 using RirEvade::TJGdataTestAccess;
 using RirEvade::TJwwEntAttr;
+using testsupport::EntityText;
 
 namespace {
 
@@ -440,165 +442,6 @@ class RoundTrip {
 
 // ---- comparison ----
 
-#define EXPECT_FIELD(f) EXPECT_EQ(got.f, want.f) << where << " ." #f
-
-void ExpectAttr(const TJwwEntAttr& got, const TJwwEntAttr& want, const std::string& where) {
-  EXPECT_FIELD(IPNo);
-  EXPECT_FIELD(LGrp);
-  EXPECT_FIELD(Lay);
-  EXPECT_FIELD(Col);
-  EXPECT_FIELD(Ltp);
-  EXPECT_FIELD(Wid);
-  EXPECT_FIELD(Attr);
-}
-
-void ExpectSame(const RirEvade::TJwwEntLine& got, const RirEvade::TJwwEntLine& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(CrvNo);
-  EXPECT_FIELD(x1);
-  EXPECT_FIELD(y1);
-  EXPECT_FIELD(x2);
-  EXPECT_FIELD(y2);
-}
-
-void ExpectSame(const RirEvade::TJwwEntCircle& got, const RirEvade::TJwwEntCircle& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(cx);
-  EXPECT_FIELD(cy);
-  EXPECT_FIELD(cr);
-}
-
-void ExpectSame(const RirEvade::TJwwEntArc& got, const RirEvade::TJwwEntArc& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(cx);
-  EXPECT_FIELD(cy);
-  EXPECT_FIELD(cr);
-  EXPECT_FIELD(sa);
-  EXPECT_FIELD(ea);
-  EXPECT_FIELD(he);
-  EXPECT_FIELD(ka);
-}
-
-void ExpectSame(const RirEvade::TJwwEntText& got, const RirEvade::TJwwEntText& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(no);
-  EXPECT_FIELD(cc);
-  EXPECT_FIELD(cn);
-  EXPECT_FIELD(mw);
-  EXPECT_FIELD(mh);
-  EXPECT_FIELD(md);
-  EXPECT_FIELD(x1);
-  EXPECT_FIELD(y1);
-  EXPECT_FIELD(x2);
-  EXPECT_FIELD(y2);
-  EXPECT_EQ(got.fo, want.fo) << where << " .fo " << testsupport::Utf8(got.fo);
-  EXPECT_EQ(got.st, want.st) << where << " .st " << testsupport::Utf8(got.st) << " / "
-                             << testsupport::Utf8(want.st);
-}
-
-void ExpectSame(const RirEvade::TJwwEntPnt& got, const RirEvade::TJwwEntPnt& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(px);
-  EXPECT_FIELD(py);
-}
-
-void ExpectSame(const RirEvade::TJwwEntMark& got, const RirEvade::TJwwEntMark& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(px);
-  EXPECT_FIELD(py);
-  EXPECT_FIELD(bai);
-  EXPECT_FIELD(ang);
-  EXPECT_FIELD(cod);
-}
-
-void ExpectSame(const RirEvade::TJwwEntDim& got, const RirEvade::TJwwEntDim& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  ExpectSame(got.lin, want.lin, where + " .lin");
-  ExpectSame(got.txt, want.txt, where + " .txt");
-}
-
-void ExpectSame(const RirEvade::TJwwEntSld2& got, const RirEvade::TJwwEntSld2& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(Color);
-  EXPECT_FIELD(x1);
-  EXPECT_FIELD(y1);
-  EXPECT_FIELD(x2);
-  EXPECT_FIELD(y2);
-}
-
-void ExpectSame(const RirEvade::TJwwEntSld3& got, const RirEvade::TJwwEntSld3& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(Color);
-  EXPECT_FIELD(x1);
-  EXPECT_FIELD(y1);
-  EXPECT_FIELD(x2);
-  EXPECT_FIELD(y2);
-  EXPECT_FIELD(x3);
-  EXPECT_FIELD(y3);
-}
-
-void ExpectSame(const RirEvade::TJwwEntSld4& got, const RirEvade::TJwwEntSld4& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(Color);
-  EXPECT_FIELD(x1);
-  EXPECT_FIELD(y1);
-  EXPECT_FIELD(x2);
-  EXPECT_FIELD(y2);
-  EXPECT_FIELD(x3);
-  EXPECT_FIELD(y3);
-  EXPECT_FIELD(x4);
-  EXPECT_FIELD(y4);
-}
-
-void ExpectSame(const RirEvade::TJwwEntSldC& got, const RirEvade::TJwwEntSldC& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(Color);
-  EXPECT_FIELD(cx);
-  EXPECT_FIELD(cy);
-  EXPECT_FIELD(cr);
-  EXPECT_FIELD(he);
-  EXPECT_FIELD(ka);
-  EXPECT_FIELD(sa);
-  EXPECT_FIELD(da);
-  EXPECT_FIELD(fl);
-}
-
-void ExpectSame(const RirEvade::TJwwEntSldD& got, const RirEvade::TJwwEntSldD& want,
-                const std::string& where) {
-  ExpectAttr(got.att, want.att, where);
-  EXPECT_FIELD(Color);
-  EXPECT_FIELD(cx);
-  EXPECT_FIELD(cy);
-  EXPECT_FIELD(cr);
-  EXPECT_FIELD(he);
-  EXPECT_FIELD(ka);
-  EXPECT_FIELD(sa);
-  EXPECT_FIELD(da);
-  EXPECT_FIELD(ri);
-}
-
-#undef EXPECT_FIELD
-
-template <class T>
-void ExpectEntity(const std::vector<T>& got, const std::vector<T>& want, std::int32_t no,
-                  const std::string& where) {
-  const auto k = static_cast<std::size_t>(no);
-  ASSERT_LT(k, got.size()) << where;
-  ASSERT_LT(k, want.size()) << where;
-  ExpectSame(got[k], want[k], where);
-}
-
 // The entity index and every entity of `got` match `want`.
 void ExpectSameEntities(const TJGdata& got, const TJGdata& want) {
   ASSERT_EQ(got.EntN, want.EntN);
@@ -623,52 +466,10 @@ void ExpectSameEntities(const TJGdata& got, const TJGdata& want) {
         "entity " + std::to_string(i) + " (kind " + std::to_string(w.yn) + ")";
     ASSERT_EQ(g.yn, w.yn) << where;
     ASSERT_EQ(g.no, w.no) << where;
-    switch (w.yn) {
-      case 1:
-        ExpectEntity(got.EntLine, want.EntLine, w.no, where);
-        break;
-      case 2:
-        ExpectEntity(got.EntCirc, want.EntCirc, w.no, where);
-        break;
-      case 3:
-        ExpectEntity(got.EntArc, want.EntArc, w.no, where);
-        break;
-      case 4:
-        ExpectEntity(got.EntText, want.EntText, w.no, where);
-        break;
-      case 5:
-        ExpectEntity(got.EntPnt, want.EntPnt, w.no, where);
-        break;
-      case 6:
-        ExpectEntity(got.EntMark, want.EntMark, w.no, where);
-        break;
-      case 7:
-        ExpectEntity(got.EntDim, want.EntDim, w.no, where);
-        break;
-      case 9:
-        ExpectEntity(got.EntSld2, want.EntSld2, w.no, where);
-        break;
-      case 10:
-        ExpectEntity(got.EntSld3, want.EntSld3, w.no, where);
-        break;
-      case 11:
-        ExpectEntity(got.EntSld4, want.EntSld4, w.no, where);
-        break;
-      case 12:
-        ExpectEntity(got.EntSldC, want.EntSldC, w.no, where);
-        break;
-      case 13:
-        ExpectEntity(got.EntSldE, want.EntSldE, w.no, where);
-        break;
-      case 14:
-        ExpectEntity(got.EntSldO, want.EntSldO, w.no, where);
-        break;
-      case 15:
-        ExpectEntity(got.EntSldG, want.EntSldG, w.no, where);
-        break;
-      default:
-        ADD_FAILURE() << where << ": unexpected kind";
-    }
+    // Every kind with an output command; block references have none.
+    ASSERT_TRUE(!RirEvade::EntKindName(w.yn).empty() && w.yn != RirEvade::EntKind::Block)
+        << where << ": unexpected kind";
+    EXPECT_EQ(EntityText(got, g), EntityText(want, w)) << where;
     if (::testing::Test::HasFailure()) return;  // the first difference tells enough
   }
 }

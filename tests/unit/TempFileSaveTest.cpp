@@ -20,10 +20,11 @@
 #include "TestSupport.h"
 
 using RirEvade::TJGdata;
+using testsupport::Queued;
 using testsupport::QueuedLines;
 using testsupport::ReadBytes;
 using testsupport::ScratchDir;
-using Lines = std::vector<std::u16string>;
+using testsupport::Lines;
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST(TempFileSave, KeepsTheQueueAndReplacesTheFile) {
   const Lines before = QueuedLines(g);
   EXPECT_TRUE(g.SaveTempFile(fn));
   EXPECT_EQ(ReadBytes(fn), "lg3\r\nch 0 0 1 0 \"A\r\n");
-  EXPECT_EQ(QueuedLines(g), before);
+  EXPECT_TRUE(Queued(g, before));
   EXPECT_EQ(g.t_Mem.size(), 1000u);
   EXPECT_TRUE(g.SaveTempFile(fn));
   EXPECT_EQ(ReadBytes(fn), "lg3\r\nch 0 0 1 0 \"A\r\n");
@@ -189,7 +190,7 @@ TEST(TempFileSave, FailedWritesLeaveNothingAndKeepTheQueue) {
       WriteLimit limit(c.writeLimit);
       EXPECT_FALSE(g.SaveTempFile(fn));
     }
-    EXPECT_EQ(QueuedLines(g), before);
+    EXPECT_TRUE(Queued(g, before));
     if (c.folderMissing) {
       EXPECT_FALSE(std::filesystem::exists(folder));
     } else if (c.targetIsFolder) {
@@ -227,7 +228,7 @@ TEST(TempFileSave, FullSmallFileSystem) {
   const std::u16string fn = (small / "JWC_TEMP.TXT").u16string();
   EXPECT_FALSE(g.SaveTempFile(fn));
   EXPECT_TRUE(Entries(small).empty());
-  EXPECT_EQ(QueuedLines(g), before);
+  EXPECT_TRUE(Queued(g, before));
 
   const std::u16string good = dir.File(u"good.txt");
   EXPECT_TRUE(g.SaveTempFile(good));

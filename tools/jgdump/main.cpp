@@ -1,34 +1,82 @@
-// jgdump: shows what the exchange library reads from an exchange file.
+// jgdump: shows what the exchange library reads from an exchange file, or
+// checks it.
 //
 //   jgdump [--json] [FILE]
+//   jgdump --check [--answer] [--json] [FILE]
 //
 // FILE defaults to JWC_TEMP.TXT in the current folder. The report is UTF-8
 // text, or JSON with --json. A file that is missing or cannot be read is
-// reported on standard error with exit status 1.
+// reported on standard error with exit status 1. --check lists the findings
+// instead and ends with status 1 when there are any, 0 when there are none,
+// and 2 on a usage error or a file that cannot be read.
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "CheckReport.h"
 #include "DescribeExchange.h"
 #include "MyFunc/MyFunc.h"
+#include "RirEvade/Diagnostics.h"
 #include "RirEvade/RirEvade.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "usage: jgdump [--json] [FILE]\n"
+    "       jgdump --check [--answer] [--json] [FILE]\n"
     "Shows what the exchange library reads from FILE (default: JWC_TEMP.TXT in the\n"
     "current folder): header values, attributes, layers, indicated points and entities.\n"
-    "  --json   write JSON instead of readable text\n";
+    "  --json    write JSON instead of readable text\n"
+    "  --check   list what the reader passes over, replaces or cannot decode in FILE\n"
+    "            as FILE:LINE:ITEM: code: message (ITEM counts from 1, the key being\n"
+    "            1), then the number of findings; exit status 1 when there are any\n"
+    "  --answer  check FILE as a plug-in's answer to the host (implies --check)\n";
+
+// The findings of FILE as the reader or as the host reads it; the exit status.
+int Check(const std::u16string& path, bool answer, bool json) {
+  const std::string shown = MyFunc::Utf16ToUtf8(path);
+  if (!MyFunc::FileFound(path)) {
+    std::fprintf(stderr, "jgdump: %s: not found, or not a file\n", shown.c_str());
+    return 2;
+  }
+  std::vector<RirEvade::Finding> findings;
+  bool read = false;
+  if (answer) {
+    read = RirEvade::AuditAnswerFile(path, findings);
+  } else {
+    auto g = std::make_unique<RirEvade::TJGdata>();
+    RirEvade::FindingList list;
+    read = g->OpenTempFile(path, list);
+    findings = std::move(list.items);
+  }
+  if (!read) {
+    std::fprintf(stderr, "jgdump: %s: cannot be read\n", shown.c_str());
+    return 2;
+  }
+  const bool written = json ? jgdump::WriteFindingsJson(stdout, findings)
+                            : jgdump::WriteFindingsText(stdout, shown, findings);
+  if (!written) {
+    std::fprintf(stderr, "jgdump: writing the report failed\n");
+    return 2;
+  }
+  return findings.empty() ? 0 : 1;
+}
 
 int Run(const std::vector<std::u16string>& args) {
   bool json = false;
+  bool check = false;
+  bool answer = false;
   std::u16string path = u"JWC_TEMP.TXT";
   bool havePath = false;
   for (const auto& arg : args) {
     if (arg == u"--json") {
       json = true;
+    } else if (arg == u"--check") {
+      check = true;
+    } else if (arg == u"--answer") {
+      check = answer = true;
     } else if (arg == u"-h" || arg == u"--help") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -44,6 +92,7 @@ int Run(const std::vector<std::u16string>& args) {
       havePath = true;
     }
   }
+  if (check) return Check(path, answer, json);
 
   const std::string shown = MyFunc::Utf16ToUtf8(path);
   if (!MyFunc::FileFound(path)) {

@@ -1,0 +1,46 @@
+"""Findings of a load and of the answer's audits, as Finding dataclasses."""
+
+import pytest
+
+import rirevade
+from rirevade import Exchange, Finding
+
+
+def test_reader_findings(utf8_sample, tmp_path):
+    # The sample's four-corner solid whose first two corners coincide.
+    [collapsed] = rirevade.check(utf8_sample)
+    assert (collapsed.line, collapsed.item, collapsed.entity, collapsed.code) == (78, -1, 19, "solid-collapsed")
+    bad = tmp_path / "bad.txt"
+    bad.write_bytes(b"\xef\xbb\xbfhk abc\nxyz 1\nch 0 0 1 0 \"a\xff\n")
+    with Exchange.open(utf8_sample, check=True) as ex:
+        assert [f.code for f in ex.findings] == ["solid-collapsed"]
+        ex.read(bad, check=True)
+        assert [(f.line, f.item, f.code) for f in ex.findings] == [
+            (1, 1, "not-a-number"), (2, 0, "unknown-record"), (3, 5, "undecodable")]
+        assert str(ex.findings[0]) == '1:2: not-a-number: "abc" is not a number and reads as 0'
+        assert ex.counts.EntN == 26
+        ex.read(utf8_sample)  # without check the findings stay as they were
+        assert len(ex.findings) == 3
+    with pytest.raises(rirevade.NotFound):
+        rirevade.check(tmp_path / "missing.txt")
+
+
+def test_answer_and_queue_audits(tmp_path):
+    answer = b"hq\r\nci 0 0 5 1\r\nmsg\r\ncs 0 0 1 0 \"5\r\n"
+    found = rirevade.audit_answer(answer)
+    assert [(f.line, f.code) for f in found] == [(2, "item-count"), (3, "dimension-incomplete")]
+    assert all(isinstance(f, Finding) and f.message for f in found)
+    path = tmp_path / "answer.txt"
+    path.write_bytes(answer)
+    assert rirevade.audit_answer(path) == found
+    assert rirevade.audit_answer(str(path)) == found
+    assert rirevade.audit_answer(b"") == []
+    with pytest.raises(FileNotFoundError):
+        rirevade.audit_answer(tmp_path / "missing.txt")
+
+    with Exchange() as ex:
+        ex.s_line(0, 0, 10, 10)
+        ex.s_text(0, 0, 0, 1, 0, "図面\r\nx")
+        assert ex.audit_queue() == []
+        ex.send_mem("ci 1 2")
+        assert [(f.line, f.item, f.code) for f in ex.audit_queue()] == [(3, -1, "item-count")]
