@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "MyFunc/detail/Utf.h"
+#include "MyFunc/platform/Platform.h"
 #include "RirEvade/detail/Vocabulary.h"
 
 namespace RirEvade::detail {
@@ -39,6 +41,40 @@ std::u16string ComposeFileText(const std::vector<std::u16string>& lines, std::in
     text += u"\r\n";
   }
   return text;
+}
+
+std::string EncodeFileText(const std::vector<std::u16string>& lines, std::int32_t count,
+                           MyFunc::TextEncoding encoding) {
+  const std::size_t n = count > 0 ? std::min(static_cast<std::size_t>(count), lines.size()) : 0;
+  if (n == 0) return MyFunc::EncodeText(u"hq\r\n", encoding);
+
+  // Every slice ends with CR LF, so no slice ends inside a surrogate pair.
+  constexpr std::size_t kSlice = std::size_t{1} << 16;
+  const bool utf8 = encoding != MyFunc::TextEncoding::Ansi;
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < n; ++i) total += lines[i].size() + 2;
+  std::string bytes;
+  bytes.reserve(total + total / 4 + 16);
+  if (utf8) bytes = "\xEF\xBB\xBF";
+  std::u16string slice;
+  slice.reserve(kSlice);
+  auto encode = [&]() {
+    if (utf8) {
+      MyFunc::detail::AppendUtf16AsUtf8(slice, bytes);
+    } else {
+      MyFunc::platform::AppendUtf16AsAnsi(slice, bytes);
+    }
+    slice.clear();
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    slice += lines[i];
+    // The walk goes on behind the text, which is not examined itself.
+    if (i + 1 < n && IsTextHeader(lines[i])) slice += lines[++i];
+    slice += u"\r\n";
+    if (slice.size() >= kSlice) encode();
+  }
+  encode();
+  return bytes;
 }
 
 }  // namespace RirEvade::detail

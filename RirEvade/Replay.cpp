@@ -6,12 +6,20 @@
 
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/Internals.h"
 #include "RirEvade/detail/Vocabulary.h"
 
 namespace RirEvade {
 namespace {
 
 using detail::InLayerRange;
+
+// Room in the output queue for a replay of count entities: about two lines
+// each, an entity and a change of attributes, so the queue moves at most
+// rarely while it fills.
+void ReserveReplay(TJGdata& g, std::size_t count) {
+  detail::Internals::ReserveQueue(g, 2 * static_cast<std::int64_t>(count));
+}
 
 // The stored value unless the parameter overrides it (-1 keeps the stored one).
 std::int32_t Pick(std::int32_t parameter, std::int32_t stored) {
@@ -294,6 +302,7 @@ void TJGdata::S_EntAll(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::i
                        std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8) {
   if (Zusun) SendMem(u"bz");
   const std::size_t count = std::min(static_cast<std::size_t>(std::max(EntN, 0)), EntNo.size());
+  ReserveReplay(*this, count);
   for (std::size_t i = 0; i < count; ++i) {
     if (i % 100 == 0 && MyFunc::EscPressed()) {
       StopRirEvade();
@@ -312,6 +321,7 @@ void TJGdata::S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::
   std::int32_t highestGroup = 0;
   bool interrupted = false;
   const std::size_t count = std::min(static_cast<std::size_t>(std::max(EntN, 0)), EntNo.size());
+  ReserveReplay(*this, count);
 
   // First pass: everything but the lines of curve groups, which are noted
   // with their positions in the index for the second pass.

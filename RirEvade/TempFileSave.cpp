@@ -12,11 +12,10 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
   bool written = false;
   if (!fn.empty()) {
     try {
-      // Composed and encoded whole in memory, then written in one piece to a
+      // Composed and encoded in memory, then written in one piece to a
       // temporary file that replaces fn, so no half-written file can appear.
       const auto encoding = MojiCode ? MyFunc::TextEncoding::Utf8 : MyFunc::TextEncoding::Ansi;
-      written = MyFunc::WriteWholeFile(
-          fn, MyFunc::EncodeText(detail::ComposeFileText(t_Mem, t_MemN), encoding));
+      written = MyFunc::WriteWholeFile(fn, detail::EncodeFileText(t_Mem, t_MemN, encoding));
     } catch (const std::exception&) {
       written = false;  // out of memory: reported like a failed write
     }

@@ -22,7 +22,12 @@ std::size_t PieceLength(std::string_view rest, std::size_t chunkBytes) noexcept 
 }  // namespace
 
 TextPieces::TextPieces(std::string_view body, TextEncoding encoding, std::size_t chunkBytes)
-    : rest_(body), encoding_(encoding), chunkBytes_(std::max<std::size_t>(chunkBytes, 1)) {
+    : encoding_(encoding), chunkBytes_(std::max<std::size_t>(chunkBytes, 1)) {
+  Continue(body);
+}
+
+void TextPieces::Continue(std::string_view body) {
+  rest_ = body;
   if (encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Ansi) {
     // A NUL byte is a NUL character in UTF-8 and in the ANSI code pages.
     const std::size_t nul = rest_.find('\0');

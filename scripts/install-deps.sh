@@ -9,6 +9,7 @@ source cmake/wine-env.sh
 
 packages=(
   cmake make g++ git pkg-config
+  hyperfine   # bench/whole-process.sh
   googletest libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   # The drawing's tests: an XML parser, and two renderers whose pictures

@@ -4,6 +4,7 @@
 #ifndef MYFUNC_PLATFORM_PLATFORM_H
 #define MYFUNC_PLATFORM_PLATFORM_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,26 @@ bool RemoveFile(const std::u16string& path);
 // cannot be opened or read (a folder cannot be read).
 bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 
+// A file read a piece at a time, from the start, once or more.
+class InputFile {
+ public:
+  InputFile() = default;
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Opens the file for reading; false when it cannot be opened or is a folder.
+  bool Open(const std::u16string& path);
+  // Reads up to size bytes into data: the count read, 0 at the end of the
+  // file, -1 when the read fails.
+  std::int64_t Read(char* data, std::size_t size);
+  // Goes back to the first byte; false when that fails.
+  bool Rewind();
+
+ private:
+  std::intptr_t handle_ = -1;  // the descriptor, or the HANDLE on Windows
+};
+
 // Writes bytes to a new temporary file with a short name (12 units) beside
 // the file that path names, following symbolic links, and renames it over
 // that file, which keeps its permissions (on Windows its attributes). Where
@@ -38,6 +59,16 @@ void SetWriteLimitForTesting(std::int64_t limit) noexcept;
 
 // The full path of the running program; empty when the system does not tell.
 std::u16string ProgramPath();
+
+// ---- memory -----------------------------------------------------------------
+
+// Asks the system to back the whole pages of the new, still untouched memory
+// [data, data + bytes) with large pages as they are first touched, which
+// costs far fewer page faults. Linux: transparent huge pages
+// (madvise MADV_HUGEPAGE), which work where the system's mode is "always" or
+// "madvise". Windows: nothing, since large pages there need a privilege
+// (SeLockMemoryPrivilege) that a plug-in does not hold.
+void AdviseLargePages(void* data, std::size_t bytes) noexcept;
 
 // ---- the ANSI code page ----------------------------------------------------
 

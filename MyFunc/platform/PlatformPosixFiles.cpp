@@ -223,6 +223,37 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   return true;
 }
 
+InputFile::~InputFile() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+bool InputFile::Open(const std::u16string& path) {
+  std::string native;
+  if (handle_ >= 0 || !NativePath(path, native)) return false;
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  handle_ = fd;
+  return true;
+}
+
+std::int64_t InputFile::Read(char* data, std::size_t size) {
+  if (handle_ < 0) return -1;
+  for (;;) {
+    const ssize_t n = ::read(static_cast<int>(handle_), data, size);
+    if (n >= 0) return static_cast<std::int64_t>(n);
+    if (errno != EINTR) return -1;
+  }
+}
+
+bool InputFile::Rewind() {
+  return handle_ >= 0 && ::lseek(static_cast<int>(handle_), 0, SEEK_SET) == 0;
+}
+
 // The bytes go to a temporary file that then replaces the target, so that
 // no crash leaves a half-written file. Where that way is closed but a direct
 // write is not, the direct write does the job.

@@ -257,6 +257,36 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   return true;
 }
 
+InputFile::~InputFile() {
+  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+bool InputFile::Open(const std::u16string& path) {
+  const wchar_t* wide = nullptr;
+  if (handle_ != -1 || !Wide(path, wide)) return false;
+  // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened.
+  HANDLE h = CreateFileW(wide, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
+                         nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  handle_ = reinterpret_cast<std::intptr_t>(h);
+  return true;
+}
+
+std::int64_t InputFile::Read(char* data, std::size_t size) {
+  if (handle_ == -1) return -1;
+  DWORD read = 0;
+  const auto chunk = static_cast<DWORD>(std::min(size, kMaxTransfer));
+  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), data, chunk, &read, nullptr)) return -1;
+  return static_cast<std::int64_t>(read);
+}
+
+bool InputFile::Rewind() {
+  LARGE_INTEGER zero{};
+  return handle_ != -1 &&
+         SetFilePointerEx(reinterpret_cast<HANDLE>(handle_), zero, nullptr, FILE_BEGIN) != 0;
+}
+
 // The bytes go to a temporary file that then replaces the target, so that
 // no crash leaves a half-written file. Where that way is closed but a direct
 // write is not, the direct write does the job.

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "MyFunc/platform/Platform.h"
 #include "RirEvade/RirEvade.h"
 
 namespace RirEvade::detail {
@@ -35,6 +38,26 @@ T& AppendEntry(std::vector<T>& array, std::int32_t& count) {
   return array[n - 1];
 }
 
+// Reserves room for extra entries beyond count, rounded up to the block of
+// 1000, so that the array does not move while they come; the new room is
+// advised for large pages. Size and contents stay. The reservation is only a
+// head start: when memory for it is lacking the array grows as it fills.
+template <class T>
+void ReserveEntries(std::vector<T>& array, std::int32_t count, std::int64_t extra) {
+  if (extra <= 0) return;
+  const std::int64_t want = (std::int64_t{count < 0 ? 0 : count} + extra + 999) / 1000 * 1000;
+  if (want > std::numeric_limits<std::int32_t>::max()) return;
+  const auto n = static_cast<std::size_t>(want);
+  if (n <= array.capacity()) return;
+  try {
+    array.reserve(n);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  MyFunc::platform::AdviseLargePages(array.data() + array.size(),
+                                     (array.capacity() - array.size()) * sizeof(T));
+}
+
 // Empties an array and releases its storage.
 template <class T>
 void Release(std::vector<T>& array) {
@@ -56,6 +79,9 @@ struct Internals {
     g.SetEntAttr(stored.att);
     return stored;
   }
+
+  // Reserves room in the output queue for extra lines (ReserveEntries).
+  static void ReserveQueue(TJGdata& g, std::int64_t extra) { ReserveEntries(g.t_Mem, g.t_MemN, extra); }
 
   // Stamps the current attributes into att (SetEntAttr).
   static void StampAttributes(TJGdata& g, TJwwEntAttr& att) { g.SetEntAttr(att); }

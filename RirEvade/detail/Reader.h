@@ -7,11 +7,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "MyFunc/MyFunc.h"
+#include "MyFunc/platform/Platform.h"
 #include "RirEvade/Finding.h"
 #include "RirEvade/RirEvade.h"
 #include "RirEvade/detail/Internals.h"
@@ -28,6 +30,62 @@ using MyFunc::TextEncoding;
 // OpenTempFile reads the file and hands its bytes here; the fuzzer and the
 // tests call it directly. With a sink, every finding goes there as well.
 void LoadTempFileBytes(TJGdata& g, std::string_view bytes, FindingSink* sink = nullptr);
+
+// Reads the exchange file fn into g as OpenTempFile without findings does
+// (see there); false when the file cannot be opened or read. The file is
+// read in runs of whole lines into one reused buffer, twice: once to size the
+// entity arrays, once to parse, so it is never held whole. A read that fails
+// during the second pass leaves the lines parsed so far in g.
+bool LoadTempFile(TJGdata& g, const std::u16string& fn);
+
+// ---- sizing the entity arrays ----
+
+// Estimates of the entities that whole lines of UTF-8 or ANSI bytes add, by
+// kind, from the first bytes (and for "ci", "pt" and "sl" the items) of each
+// line: a head start for the arrays, never a limit. A kind is counted only
+// for lines long enough to hold its record, so the estimate stays within
+// what a file of that size can hold. Dimension counts the "msg" records.
+struct EntityEstimate {
+  std::array<std::int64_t, EntKind::SolidG + 1> kinds{};
+  void Count(std::string_view lines);
+};
+
+// Reserves room in g's entity arrays and index for the estimated entities
+// beyond their counts, so that they do not move while the lines are parsed;
+// the new room is advised for large pages. Sizes and contents stay as they
+// were.
+void ReserveEntities(TJGdata& g, const EntityEstimate& estimate);
+
+// ---- reading a file in runs of whole lines ----
+
+// Hands out a file's bytes in runs of whole lines, about chunkBytes at a time
+// in one reused buffer: each run ends after an LF, or at the end of the file
+// (a line longer than the buffer makes the buffer larger).
+//
+//   LineChunks chunks(file);
+//   while (chunks.Next()) Use(chunks.chunk());
+//   if (chunks.failed()) ...
+class LineChunks {
+ public:
+  static constexpr std::size_t kDefaultChunkBytes = std::size_t{1} << 18;
+
+  explicit LineChunks(MyFunc::platform::InputFile& file,
+                      std::size_t chunkBytes = kDefaultChunkBytes);
+
+  // Reads the next run; false at the end of the file or when a read fails.
+  bool Next();
+  std::string_view chunk() const { return std::string_view(buffer_.get(), handed_); }
+  bool failed() const { return failed_; }
+
+ private:
+  MyFunc::platform::InputFile& file_;
+  std::unique_ptr<char[]> buffer_;  // not cleared: every byte handed out was read
+  std::size_t capacity_;
+  std::size_t size_ = 0;    // bytes read into the buffer
+  std::size_t handed_ = 0;  // the run handed out last, at the buffer's start
+  bool end_ = false;
+  bool failed_ = false;
+};
 
 // ---- decoding ----
 
@@ -47,6 +105,10 @@ class TextPieces {
   TextPieces(std::string_view body, TextEncoding encoding,
              std::size_t chunkBytes = kDefaultChunkBytes);
 
+  // Goes on with another body in the same encoding, reusing the buffer, as if
+  // body followed what was handed out; a NUL in it ends body there, and the
+  // text ends with it only when the caller continues no further.
+  void Continue(std::string_view body);
   // Decodes the next piece; false when the text is exhausted.
   bool Next();
   // The piece last decoded; the caller may change its units in place.

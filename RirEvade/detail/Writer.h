@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "MyFunc/MyFunc.h"
 #include "MyFunc/detail/NumberFormat.h"
 
 namespace RirEvade::detail {
@@ -125,6 +126,13 @@ bool IsTextHeader(std::u16string_view line) noexcept;
 // and every line of the file ends with CR LF. No lines give the single line
 // "hq".
 std::u16string ComposeFileText(const std::vector<std::u16string>& lines, std::int32_t count);
+
+// The bytes of that text in the file's encoding, as
+// MyFunc::EncodeText(ComposeFileText(lines, count), encoding) gives them,
+// composed and encoded a slice of whole lines at a time, so the whole text
+// is never held besides the bytes.
+std::string EncodeFileText(const std::vector<std::u16string>& lines, std::int32_t count,
+                           MyFunc::TextEncoding encoding);
 
 }  // namespace RirEvade::detail
 
