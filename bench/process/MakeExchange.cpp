@@ -1,4 +1,4 @@
-// Writes a generated exchange file of mixed records (bench/ExchangeFileGenerator.h).
+// Writes a generated exchange file of mixed records (tools/common/SampleDrawing.h).
 //
 //   rirevade_make_exchange ENTITIES utf8|sjis OUT
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "ExchangeFileGenerator.h"
+#include "SampleDrawing.h"
 
 int main(int argc, char** argv) {
   if (argc != 4 || (std::strcmp(argv[2], "utf8") != 0 && std::strcmp(argv[2], "sjis") != 0)) {
