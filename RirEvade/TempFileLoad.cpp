@@ -101,7 +101,12 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
     ParsePieces(parser, pieces, nullptr);
     if (run.find('\0') != std::string_view::npos) break;  // a NUL ends the text
   }
-  return !chunks.failed();
+  if (chunks.failed()) {
+    // A read that fails part way is a failed open: the mark is not reported.
+    g.MojiCode = false;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace RirEvade::detail
