@@ -62,13 +62,15 @@ std::u16string ProgramPath();
 
 // ---- memory -----------------------------------------------------------------
 
-// Asks the system to back the whole pages of the new, still untouched memory
-// [data, data + bytes) with large pages as they are first touched, which
-// costs far fewer page faults. Linux: transparent huge pages
-// (madvise MADV_HUGEPAGE), which work where the system's mode is "always" or
-// "madvise". Windows: nothing, since large pages there need a privilege
+// Readies the new, still untouched memory [data, data + bytes), which the
+// caller is about to fill, so that filling it costs far fewer page faults.
+// Linux: its whole huge pages are advised for transparent huge pages
+// (madvise MADV_HUGEPAGE, which works where the system's mode is "always" or
+// "madvise"), then all its pages are mapped in one call
+// (MADV_POPULATE_WRITE, from Linux 5.14), so the memory counts as resident
+// from then on. Windows: nothing, since large pages there need a privilege
 // (SeLockMemoryPrivilege) that a plug-in does not hold.
-void AdviseLargePages(void* data, std::size_t bytes) noexcept;
+void PrepareNewMemory(void* data, std::size_t bytes) noexcept;
 
 // ---- the ANSI code page ----------------------------------------------------
 

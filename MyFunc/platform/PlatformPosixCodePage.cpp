@@ -8,6 +8,7 @@
 #include <iconv.h>
 #include <strings.h>
 
+#include "MyFunc/detail/AsciiRuns.h"
 #include "MyFunc/platform/Platform.h"
 
 #ifndef MYFUNC_ANSI_CHARSET
@@ -125,9 +126,7 @@ std::size_t EncodeInvalid(const char* p, std::size_t left, std::string& out) {
   return 2;
 }
 
-}  // namespace
-
-void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
+void DecodeRun(std::string_view bytes, std::u16string& out) {
   thread_local Converter decoder(kUtf16, MYFUNC_ANSI_CHARSET);
   if (!decoder.ok()) {
     // Without a converter only ASCII can be read.
@@ -155,8 +154,6 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
   decoder.Run(bytes.data(), bytes.size(), out, invalid);
 }
 
-namespace {
-
 Converter& Encoder() {
   thread_local Converter encoder(MYFUNC_ANSI_CHARSET, kUtf16);
   return encoder;
@@ -182,7 +179,7 @@ bool BecomesDefault(char16_t c) {
     std::string bytes;
     Encode(std::u16string_view(&c, 1), bytes);
     std::u16string back;
-    AppendAnsiAsUtf16(bytes, back);
+    DecodeRun(bytes, back);
     k = bytes == "?" || !(back.size() == 1 && back[0] == c) ? kDefault : kKept;
   }
   return k == kDefault;
@@ -190,9 +187,7 @@ bool BecomesDefault(char16_t c) {
 
 bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-}  // namespace
-
-void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
+void EncodeRun(std::u16string_view text, std::string& out) {
   if (!Encoder().ok()) {
     for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
     return;
@@ -210,6 +205,45 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
     if (becomesDefault(*it)) *it = u'?';
   }
   Encode(kept, out);
+}
+
+// Whether the charset reads every ASCII byte as itself and writes every
+// ASCII unit as that byte, shift sequences of the stateful charsets included,
+// so that ASCII can be copied across (detail/AsciiRuns.h). Tried once.
+bool KeepsAscii() {
+  static const bool keeps = [] {
+    std::string ascii;
+    for (int b = 0; b < 0x80; ++b) ascii.push_back(static_cast<char>(b));
+    // ISO-2022-JP, UTF-7 and HZ shift with ASCII bytes.
+    for (std::string_view probe : {std::string_view(ascii), std::string_view("\x1B$B!!\x1B(B"),
+                                   std::string_view("+AGEAYgBj-"), std::string_view("~{!!~}")}) {
+      std::u16string read;
+      DecodeRun(probe, read);
+      if (read != std::u16string(probe.begin(), probe.end())) return false;
+    }
+    std::string written;
+    EncodeRun(std::u16string(ascii.begin(), ascii.end()), written);
+    return written == ascii;
+  }();
+  return keeps;
+}
+
+}  // namespace
+
+void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
+  if (KeepsAscii()) {
+    detail::ConvertAroundAscii(bytes, out, DecodeRun);
+  } else {
+    DecodeRun(bytes, out);
+  }
+}
+
+void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
+  if (KeepsAscii()) {
+    detail::ConvertAroundAscii(text, out, EncodeRun);
+  } else {
+    EncodeRun(text, out);
+  }
 }
 
 }  // namespace MyFunc::platform

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "MyFunc/detail/AsciiRuns.h"
 #include "MyFunc/platform/Platform.h"
 
 namespace MyFunc::platform {
@@ -80,9 +81,7 @@ void AppendLenient(std::string_view bytes, std::u16string& out) {
   }
 }
 
-}  // namespace
-
-void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
+void DecodeRun(std::string_view bytes, std::u16string& out) {
   while (!bytes.empty()) {
     std::string_view piece = bytes.substr(0, PieceOfBytes(bytes));
     if (!AppendStrict(piece.data(), static_cast<int>(piece.size()), out)) AppendLenient(piece, out);
@@ -90,7 +89,7 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
   }
 }
 
-void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
+void EncodeRun(std::u16string_view text, std::string& out) {
   // WC_NO_BEST_FIT_CHARS: a character the code page lacks becomes its default
   // character instead of a look-alike (no "e" for "é", no backslash for "¥").
   // A system whose ANSI code page is UTF-8 refuses the flag; it lacks no
@@ -113,6 +112,18 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
     }
     text.remove_prefix(piece.size());
   }
+}
+
+}  // namespace
+
+// Every code page Windows takes as the ANSI code page reads and writes ASCII
+// as itself, so ASCII is copied across (detail/AsciiRuns.h).
+void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out) {
+  detail::ConvertAroundAscii(bytes, out, DecodeRun);
+}
+
+void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
+  detail::ConvertAroundAscii(text, out, EncodeRun);
 }
 
 }  // namespace MyFunc::platform

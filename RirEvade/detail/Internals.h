@@ -40,8 +40,9 @@ T& AppendEntry(std::vector<T>& array, std::int32_t& count) {
 
 // Reserves room for extra entries beyond count, rounded up to the block of
 // 1000, so that the array does not move while they come; the new room is
-// advised for large pages. Size and contents stay. The reservation is only a
-// head start: when memory for it is lacking the array grows as it fills.
+// readied for filling (PrepareNewMemory). Size and contents stay. The
+// reservation is only a head start: when memory for it is lacking the array
+// grows as it fills.
 template <class T>
 void ReserveEntries(std::vector<T>& array, std::int32_t count, std::int64_t extra) {
   if (extra <= 0) return;
@@ -54,7 +55,7 @@ void ReserveEntries(std::vector<T>& array, std::int32_t count, std::int64_t extr
   } catch (const std::bad_alloc&) {
     return;
   }
-  MyFunc::platform::AdviseLargePages(array.data() + array.size(),
+  MyFunc::platform::PrepareNewMemory(array.data() + array.size(),
                                      (array.capacity() - array.size()) * sizeof(T));
 }
 

@@ -52,8 +52,8 @@ struct EntityEstimate {
 
 // Reserves room in g's entity arrays and index for the estimated entities
 // beyond their counts, so that they do not move while the lines are parsed;
-// the new room is advised for large pages. Sizes and contents stay as they
-// were.
+// the new room is readied for filling (large pages, mapped at once). Sizes
+// and contents stay as they were.
 void ReserveEntities(TJGdata& g, const EntityEstimate& estimate);
 
 // ---- reading a file in runs of whole lines ----

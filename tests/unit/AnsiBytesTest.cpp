@@ -87,6 +87,23 @@ TEST(AnsiBytes, ReadsWhatWindowsReads) {
   EXPECT_EQ(Decode(bytes), text);
 }
 
+TEST(AnsiBytes, AsciiAroundOtherCharactersOnAnyLine) {
+  // ASCII is copied across and the rest handed to the converter: a trail
+  // byte that looks like ASCII (0x5C, 0x40) stays with its lead byte, a lead
+  // byte before a line feed stands alone, and the place of the first other
+  // byte within a run of eight does not matter.
+  EXPECT_EQ(Decode("ln 1\n\x83\x5C\x95\x5C 2\n\x83\nch \"\x83\x40\r\nx\\"),
+            u"ln 1\nソ表 2\n\uFFFD\nch \"ァ\r\nx\\");
+  EXPECT_EQ(Encode(u"ln 1\nソ表 2\nch \"ァé\r\n¥x\\"),
+            "ln 1\n\x83\x5C\x95\x5C 2\nch \"\x83\x40?\r\n?x\\");
+  for (std::size_t k = 0; k < 18; ++k) {
+    const std::string bytes = std::string(k, 'a') + "\x83\x5C" + std::string(k, 'b');
+    const std::u16string text = std::u16string(k, u'a') + u"ソ" + std::u16string(k, u'b');
+    EXPECT_EQ(Decode(bytes), text) << k;
+    EXPECT_EQ(Encode(text), bytes) << k;
+  }
+}
+
 TEST(AnsiBytes, FileInAJapaneseFolderIsByteForByteTheSame) {
   ScratchDir dir;
   std::filesystem::create_directories(dir.path() / u"外部変形");
