@@ -43,38 +43,48 @@ std::u16string ComposeFileText(const std::vector<std::u16string>& lines, std::in
   return text;
 }
 
-std::string EncodeFileText(const std::vector<std::u16string>& lines, std::int32_t count,
-                           MyFunc::TextEncoding encoding) {
+bool EncodeFileText(const std::vector<std::u16string>& lines, std::int32_t count,
+                    MyFunc::TextEncoding encoding, const FileTextSink& sink) {
   const std::size_t n = count > 0 ? std::min(static_cast<std::size_t>(count), lines.size()) : 0;
-  if (n == 0) return MyFunc::EncodeText(u"hq\r\n", encoding);
+  if (n == 0) return sink(MyFunc::EncodeText(u"hq\r\n", encoding));
 
   // Every slice ends with CR LF, so no slice ends inside a surrogate pair.
   constexpr std::size_t kSlice = std::size_t{1} << 16;
   const bool utf8 = encoding != MyFunc::TextEncoding::Ansi;
-  std::size_t total = 0;
-  for (std::size_t i = 0; i < n; ++i) total += lines[i].size() + 2;
   std::string bytes;
-  bytes.reserve(total + total / 4 + 16);
+  bytes.reserve(3 * kSlice);  // a slice of lines of usual length in UTF-8
   if (utf8) bytes = "\xEF\xBB\xBF";
   std::u16string slice;
   slice.reserve(kSlice);
-  auto encode = [&]() {
+  auto flush = [&]() {
     if (utf8) {
       MyFunc::detail::AppendUtf16AsUtf8(slice, bytes);
     } else {
       MyFunc::platform::AppendUtf16AsAnsi(slice, bytes);
     }
     slice.clear();
+    const bool taken = sink(bytes);
+    bytes.clear();
+    return taken;
   };
   for (std::size_t i = 0; i < n; ++i) {
     slice += lines[i];
     // The walk goes on behind the text, which is not examined itself.
     if (i + 1 < n && IsTextHeader(lines[i])) slice += lines[++i];
     slice += u"\r\n";
-    if (slice.size() >= kSlice) encode();
+    if (slice.size() >= kSlice && !flush()) return false;
   }
-  encode();
-  return bytes;
+  return flush();
+}
+
+std::string EncodeFileText(const std::vector<std::u16string>& lines, std::int32_t count,
+                           MyFunc::TextEncoding encoding) {
+  std::string all;
+  EncodeFileText(lines, count, encoding, [&all](std::string_view piece) {
+    all += piece;
+    return true;
+  });
+  return all;
 }
 
 }  // namespace RirEvade::detail

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MyFunc/MyFunc.h"
+#include "MyFunc/platform/Platform.h"
 #include "RirEvade/RirEvade.h"
 #include "RirEvade/detail/Writer.h"
 
@@ -12,10 +13,13 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
   bool written = false;
   if (!fn.empty()) {
     try {
-      // Composed and encoded in memory, then written in one piece to a
-      // temporary file that replaces fn, so no half-written file can appear.
+      // Composed and encoded a slice at a time, each slice's bytes written
+      // as they come to a temporary file that then replaces fn, so no
+      // half-written file can appear and the whole answer is never held.
       const auto encoding = MojiCode ? MyFunc::TextEncoding::Utf8 : MyFunc::TextEncoding::Ansi;
-      written = MyFunc::WriteWholeFile(fn, detail::EncodeFileText(t_Mem, t_MemN, encoding));
+      written = MyFunc::platform::WriteFileReplacing(fn, [&](const MyFunc::platform::ByteSink& sink) {
+        return detail::EncodeFileText(t_Mem, t_MemN, encoding, sink);
+      });
     } catch (const std::exception&) {
       written = false;  // out of memory: reported like a failed write
     }

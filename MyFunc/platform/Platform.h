@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "MyFunc/detail/FunctionRef.h"
+
 namespace MyFunc::platform {
 
 // ---- files (paths are UTF-16; POSIX hands them to the system as UTF-8) ----
@@ -45,16 +47,30 @@ class InputFile {
   std::intptr_t handle_ = -1;  // the descriptor, or the HANDLE on Windows
 };
 
-// Writes bytes to a new temporary file with a short name (12 units) beside
-// the file that path names, following symbolic links, and renames it over
-// that file, which keeps its permissions (on Windows its attributes). Where
-// no temporary file can be made there, or the rename is refused, the file is
-// written in place, so this fails only where a direct write fails. On
-// failure returns false and leaves no temporary file behind.
+// Takes the next piece of a file's bytes; false when it could not be written.
+using ByteSink = detail::FunctionRef<bool(std::string_view piece)>;
+
+// Hands every piece of a file's bytes, in order, to the sink; false when the
+// sink refused a piece or the producer failed itself. It may be called more
+// than once and must give the same bytes each time. Pieces of 64 KB or more
+// keep the write calls few; each piece goes to the system as it comes.
+using ByteProducer = detail::FunctionRef<bool(const ByteSink& sink)>;
+
+// Writes the bytes that produce gives to a new temporary file with a short
+// name (12 units) beside the file that path names, following symbolic links,
+// and renames it over that file, which keeps its permissions (on Windows its
+// attributes). Where no temporary file can be made there, or the rename is
+// refused, the file is written in place (produce then runs again from the
+// first byte), so this fails only where a direct write fails. On failure
+// returns false and leaves no temporary file behind; an exception from
+// produce leaves none either and passes on to the caller.
+bool WriteFileReplacing(const std::u16string& path, const ByteProducer& produce);
+
+// The same for bytes held in one piece.
 bool WriteFileReplacing(const std::u16string& path, std::string_view bytes);
 
 // Test hook: when limit is 0 or more, WriteFileReplacing fails as a full disk would
-// once limit bytes of a file have been written. A negative limit turns it off.
+// once limit bytes of a file have been written, counted across its pieces. A negative limit turns it off.
 void SetWriteLimitForTesting(std::int64_t limit) noexcept;
 
 // The full path of the running program; empty when the system does not tell.

@@ -26,26 +26,57 @@ bool NativePath(const std::u16string& path, std::string& native) {
   return true;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// Writes piece to fd; written counts the bytes of the file so far, for the
+// test hook's limit.
+bool WritePiece(int fd, std::string_view piece, std::uint64_t& written) {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    std::size_t chunk = bytes.size() - done;
+  while (done < piece.size()) {
+    std::size_t chunk = piece.size() - done;
     if (g_writeLimit >= 0) {
-      if (static_cast<std::uint64_t>(g_writeLimit) <= done) {
+      const auto limit = static_cast<std::uint64_t>(g_writeLimit);
+      if (limit <= written) {
         errno = ENOSPC;
         return false;
       }
-      chunk = std::min<std::size_t>(chunk, static_cast<std::size_t>(g_writeLimit) - done);
+      chunk = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, limit - written));
     }
-    ssize_t n = ::write(fd, bytes.data() + done, chunk);
+    ssize_t n = ::write(fd, piece.data() + done, chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
     done += static_cast<std::size_t>(n);
+    written += static_cast<std::uint64_t>(n);
   }
   return true;
 }
+
+// Writes the bytes that produce gives to fd, from the first.
+bool WriteAll(int fd, const ByteProducer& produce) {
+  std::uint64_t written = 0;
+  auto sink = [&](std::string_view piece) { return WritePiece(fd, piece, written); };
+  return produce(sink);
+}
+
+// An open file descriptor, closed at the latest when this goes, also when a
+// producer throws.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) noexcept : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
+
+  // False when closing reports an error (a write that did not reach the disk).
+  bool Close() noexcept {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
 
 // A short name for a temporary file, "~" and seven hex digits and ".tmp":
 // twelve bytes whatever the target's name, so it fits wherever a name fits
@@ -123,11 +154,11 @@ bool FindTarget(const std::string& path, Place& place) {
 
 enum class Outcome { Written, Failed, NotTried };
 
-// Writes bytes to a temporary file beside the target and renames it over the
-// target, which keeps its permission bits. NotTried when this way is closed
+// Writes the bytes to a temporary file beside the target and renames it over
+// the target, which keeps its permission bits. NotTried when this way is closed
 // (a target that is no regular file, a folder that takes no new file, a
 // rename that is refused), so that a direct write can decide.
-Outcome ReplaceThroughTemporary(const Place& target, std::string_view bytes) {
+Outcome ReplaceThroughTemporary(const Place& target, const ByteProducer& produce) {
   struct stat old;
   const bool exists = ::fstatat(target.folder(), target.name(), &old, 0) == 0;
   if (exists && !S_ISREG(old.st_mode)) return Outcome::NotTried;
@@ -142,19 +173,31 @@ Outcome ReplaceThroughTemporary(const Place& target, std::string_view bytes) {
   }
   if (fd < 0) return Outcome::NotTried;
   if (exists) (void)::fchmod(fd, old.st_mode & 0777);  // some file systems keep no modes
-  bool ok = WriteAll(fd, bytes);
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::renameat(target.folder(), temporary.c_str(), target.folder(), target.name()) == 0)
+  // Removed again unless it took the target's place, also when produce throws.
+  struct Remove {
+    const Place& target;
+    const std::string& temporary;
+    bool keep = false;
+    ~Remove() {
+      if (!keep) ::unlinkat(target.folder(), temporary.c_str(), 0);
+    }
+  } cleanup{target, temporary};
+  Descriptor file(fd);
+  bool ok = WriteAll(fd, produce);
+  if (!file.Close()) ok = false;
+  if (ok && ::renameat(target.folder(), temporary.c_str(), target.folder(), target.name()) == 0) {
+    cleanup.keep = true;
     return Outcome::Written;
-  ::unlinkat(target.folder(), temporary.c_str(), 0);
+  }
   return ok ? Outcome::NotTried : Outcome::Failed;
 }
 
-bool WriteDirectly(const std::string& path, std::string_view bytes) {
+bool WriteDirectly(const std::string& path, const ByteProducer& produce) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  if (::close(fd) != 0) ok = false;
+  Descriptor file(fd);
+  bool ok = WriteAll(fd, produce);
+  if (!file.Close()) ok = false;
   return ok;
 }
 
@@ -257,15 +300,19 @@ bool InputFile::Rewind() {
 // The bytes go to a temporary file that then replaces the target, so that
 // no crash leaves a half-written file. Where that way is closed but a direct
 // write is not, the direct write does the job.
-bool WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
+bool WriteFileReplacing(const std::u16string& path, const ByteProducer& produce) {
   std::string target;
   if (!NativePath(path, target)) return false;
   Place place;
   if (FindTarget(target, place)) {
-    const Outcome outcome = ReplaceThroughTemporary(place, bytes);
+    const Outcome outcome = ReplaceThroughTemporary(place, produce);
     if (outcome != Outcome::NotTried) return outcome == Outcome::Written;
   }
-  return WriteDirectly(target, bytes);
+  return WriteDirectly(target, produce);
+}
+
+bool WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
+  return WriteFileReplacing(path, [bytes](const ByteSink& sink) { return sink(bytes); });
 }
 
 void SetWriteLimitForTesting(std::int64_t limit) noexcept { g_writeLimit = limit; }

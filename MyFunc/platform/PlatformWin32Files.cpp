@@ -74,20 +74,51 @@ bool TargetAttributes(const wchar_t* path, DWORD& attributes) {
   return true;
 }
 
-bool WriteAll(HANDLE h, std::string_view bytes) {
+// Writes piece to h; written counts the bytes of the file so far, for the
+// test hook's limit.
+bool WritePiece(HANDLE h, std::string_view piece, std::uint64_t& written) {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    std::size_t chunk = std::min(bytes.size() - done, kMaxTransfer);
+  while (done < piece.size()) {
+    std::size_t chunk = std::min(piece.size() - done, kMaxTransfer);
     if (g_writeLimit >= 0) {
-      if (static_cast<std::uint64_t>(g_writeLimit) <= done) return false;  // as a full disk
-      chunk = std::min<std::size_t>(chunk, static_cast<std::size_t>(g_writeLimit) - done);
+      const auto limit = static_cast<std::uint64_t>(g_writeLimit);
+      if (limit <= written) return false;  // as a full disk
+      chunk = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, limit - written));
     }
-    DWORD written = 0;
-    if (!WriteFile(h, bytes.data() + done, static_cast<DWORD>(chunk), &written, nullptr)) return false;
-    done += written;
+    DWORD n = 0;
+    if (!WriteFile(h, piece.data() + done, static_cast<DWORD>(chunk), &n, nullptr)) return false;
+    done += n;
+    written += n;
   }
   return true;
 }
+
+// Writes the bytes that produce gives to h, from the first.
+bool WriteAll(HANDLE h, const ByteProducer& produce) {
+  std::uint64_t written = 0;
+  auto sink = [&](std::string_view piece) { return WritePiece(h, piece, written); };
+  return produce(sink);
+}
+
+// An open file handle, closed at the latest when this goes, also when a
+// producer throws.
+class Handle {
+ public:
+  explicit Handle(HANDLE h) noexcept : h_(h) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() { Close(); }
+
+  // False when closing reports an error.
+  bool Close() noexcept {
+    const HANDLE h = h_;
+    h_ = INVALID_HANDLE_VALUE;
+    return h == INVALID_HANDLE_VALUE || CloseHandle(h) != 0;
+  }
+
+ private:
+  HANDLE h_;
+};
 
 // A short name for a temporary file, "~" and seven hex digits and ".tmp":
 // twelve units whatever the target's name, an 8.3 name even.
@@ -146,12 +177,12 @@ std::wstring FindTarget(const wchar_t* path) {
 
 enum class Outcome { Written, Failed, NotTried };
 
-// Writes bytes to a temporary file beside target (a full path with the
+// Writes the bytes to a temporary file beside target (a full path with the
 // extended-length prefix) and moves it over target, which keeps its
 // attributes. NotTried when this way is closed (a target that is a folder,
 // a folder that takes no new file, a move that is refused), so that a
 // direct write can decide.
-Outcome ReplaceThroughTemporary(const std::wstring& target, std::string_view bytes) {
+Outcome ReplaceThroughTemporary(const std::wstring& target, const ByteProducer& produce) {
   const std::size_t slash = target.rfind(L'\\');
   if (slash == std::wstring::npos || slash + 1 == target.size()) return Outcome::NotTried;
   DWORD attributes = GetFileAttributesW(target.c_str());
@@ -176,21 +207,31 @@ Outcome ReplaceThroughTemporary(const std::wstring& target, std::string_view byt
     }
   }
   if (h == INVALID_HANDLE_VALUE) return Outcome::NotTried;
-  bool ok = WriteAll(h, bytes);
-  if (!CloseHandle(h)) ok = false;
+  // Deleted again unless it took the target's place, also when produce throws.
+  struct Delete {
+    const std::wstring& temporary;
+    bool keep = false;
+    ~Delete() {
+      if (!keep) DeleteFileW(temporary.c_str());
+    }
+  } cleanup{temporary};
+  Handle file(h);
+  bool ok = WriteAll(h, produce);
+  if (!file.Close()) ok = false;
   if (ok && MoveFileExW(temporary.c_str(), target.c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    cleanup.keep = true;
     return Outcome::Written;
   }
-  DeleteFileW(temporary.c_str());
   return ok ? Outcome::NotTried : Outcome::Failed;
 }
 
-bool WriteDirectly(const wchar_t* path, std::string_view bytes) {
+bool WriteDirectly(const wchar_t* path, const ByteProducer& produce) {
   HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
-  bool ok = WriteAll(h, bytes);
-  if (!CloseHandle(h)) ok = false;
+  Handle file(h);
+  bool ok = WriteAll(h, produce);
+  if (!file.Close()) ok = false;
   return ok;
 }
 
@@ -290,15 +331,19 @@ bool InputFile::Rewind() {
 // The bytes go to a temporary file that then replaces the target, so that
 // no crash leaves a half-written file. Where that way is closed but a direct
 // write is not, the direct write does the job.
-bool WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
+bool WriteFileReplacing(const std::u16string& path, const ByteProducer& produce) {
   const wchar_t* wide = nullptr;
   if (!Wide(path, wide)) return false;
   const std::wstring target = FindTarget(wide);
   if (!target.empty()) {
-    const Outcome outcome = ReplaceThroughTemporary(target, bytes);
+    const Outcome outcome = ReplaceThroughTemporary(target, produce);
     if (outcome != Outcome::NotTried) return outcome == Outcome::Written;
   }
-  return WriteDirectly(wide, bytes);
+  return WriteDirectly(wide, produce);
+}
+
+bool WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
+  return WriteFileReplacing(path, [bytes](const ByteSink& sink) { return sink(bytes); });
 }
 
 void SetWriteLimitForTesting(std::int64_t limit) noexcept { g_writeLimit = limit; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MyFunc/MyFunc.h"
+#include "MyFunc/detail/FunctionRef.h"
 #include "MyFunc/detail/NumberFormat.h"
 
 namespace RirEvade::detail {
@@ -127,10 +128,19 @@ bool IsTextHeader(std::u16string_view line) noexcept;
 // "hq".
 std::u16string ComposeFileText(const std::vector<std::u16string>& lines, std::int32_t count);
 
-// The bytes of that text in the file's encoding, as
-// MyFunc::EncodeText(ComposeFileText(lines, count), encoding) gives them,
-// composed and encoded a slice of whole lines at a time, so the whole text
-// is never held besides the bytes.
+// Takes the next piece of the file's bytes; false stops the encoding.
+using FileTextSink = MyFunc::detail::FunctionRef<bool(std::string_view piece)>;
+
+// Hands the bytes of that text in the file's encoding (UTF-8 with its mark,
+// or the ANSI code page), as MyFunc::EncodeText(ComposeFileText(lines, count),
+// encoding) gives them, to sink in pieces of about 64 KB or more: a slice of
+// whole lines is composed and encoded at a time into one reused buffer, so
+// neither the whole text nor all its bytes are ever held. False when sink
+// refused a piece.
+bool EncodeFileText(const std::vector<std::u16string>& lines, std::int32_t count,
+                    MyFunc::TextEncoding encoding, const FileTextSink& sink);
+
+// Those bytes in one string.
 std::string EncodeFileText(const std::vector<std::u16string>& lines, std::int32_t count,
                            MyFunc::TextEncoding encoding);
 

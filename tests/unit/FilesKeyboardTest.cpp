@@ -1,4 +1,8 @@
 // File tests, the Escape probe, and UTF-8 conversion of the platform layer.
+#include <iterator>
+#include <new>
+#include <string>
+
 #include "MyFunc/MyFunc.h"
 #include "MyFunc/detail/Utf.h"
 #include "MyFunc/platform/Platform.h"
@@ -45,6 +49,56 @@ TEST(Files, WriteFileReplacingLeavesNoTemporaryFile) {
     ++entries;
   }
   EXPECT_EQ(entries, 1);
+}
+
+TEST(Files, WriteFileReplacingTakesTheBytesInPieces) {
+  // Three pieces of 100 KB; the write limit counts across them.
+  const std::string pieces[] = {std::string(100000, 'a'), std::string(100000, 'b'), std::string(100000, 'c')};
+  const std::string whole = pieces[0] + pieces[1] + pieces[2];
+  struct Case {
+    const char* name;
+    std::int64_t writeLimit;  // -1: none
+    int refuseAt;             // the producer fails itself before this piece; -1: never
+    bool written;
+  } cases[] = {
+      {"all pieces", -1, -1, true},
+      {"disk full in the second piece", 150000, -1, false},
+      {"disk full at the end of the first piece", 100000, -1, false},
+      {"the producer fails after the first piece", -1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const std::u16string file = dir.File(u"out.txt");
+    testsupport::WriteBytes(file, "old");
+    int calls = 0;
+    auto produce = [&](const platform::ByteSink& sink) {
+      ++calls;
+      for (int i = 0; i < 3; ++i) {
+        if (i == c.refuseAt || !sink(pieces[i])) return false;
+      }
+      return true;
+    };
+    platform::SetWriteLimitForTesting(c.writeLimit);
+    EXPECT_EQ(platform::WriteFileReplacing(file, produce), c.written);
+    platform::SetWriteLimitForTesting(-1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(testsupport::ReadBytes(file), c.written ? whole : "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  }
+}
+
+TEST(Files, WriteFileReplacingLeavesNoTemporaryFileWhenTheProducerThrows) {
+  ScratchDir dir;
+  const std::u16string file = dir.File(u"out.txt");
+  testsupport::WriteBytes(file, "old");
+  auto produce = [](const platform::ByteSink& sink) -> bool {
+    sink(std::string(70000, 'x'));
+    throw std::bad_alloc();
+  };
+  EXPECT_THROW(platform::WriteFileReplacing(file, produce), std::bad_alloc);
+  EXPECT_EQ(testsupport::ReadBytes(file), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(Files, ReadWholeFile) {

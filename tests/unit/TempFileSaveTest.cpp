@@ -167,12 +167,15 @@ TEST(TempFileSave, FailedWritesLeaveNothingAndKeepTheQueue) {
     bool targetIsFolder;
     bool folderMissing;
     bool oldFileThere;
+    int lines = 100;  // 20000: about 300 KB, written in several pieces
   } cases[] = {
       {"missing folder", -1, false, true, false},
       {"target is a folder", -1, true, false, false},
       {"disk full at once, over an old file", 0, false, false, true},
       {"disk full after a few bytes, over an old file", 3, false, false, true},
       {"disk full after a few bytes", 3, false, false, false},
+      {"disk full in the third piece, over an old file", 150000, false, false, true, 20000},
+      {"disk full in the third piece", 150000, false, false, false, 20000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,7 +187,7 @@ TEST(TempFileSave, FailedWritesLeaveNothingAndKeepTheQueue) {
     if (c.oldFileThere) testsupport::WriteBytes(fn, "the host's file\r\n");
 
     TJGdata g;
-    QueueSomeLines(g, 100);
+    QueueSomeLines(g, c.lines);
     const Lines before = QueuedLines(g);
     {
       WriteLimit limit(c.writeLimit);
@@ -267,6 +270,31 @@ TEST(TempFileSave, FolderThatTakesNoNewFile) {
   EXPECT_TRUE(g.SaveTempFile(fn));
   EXPECT_EQ(ReadBytes(fn), "lg3\r\n");
   EXPECT_EQ(Entries(folder), std::vector<std::string>{"JWC_TEMP.TXT"});
+}
+
+TEST(TempFileSave, TargetThatCannotBeReplaced) {
+  // The file can be written, but nothing can be renamed over it (it is a
+  // mount point): the answer is written in place, composed a second time.
+  ScratchDir dir;
+  const std::filesystem::path bound = dir.path() / "bound.txt";
+  const std::filesystem::path target = dir.path() / "JWC_TEMP.TXT";
+  testsupport::WriteBytes(bound.u16string(), "the host's file\r\n");
+  testsupport::WriteBytes(target.u16string(), "");
+  if (::mount(bound.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "no file can be mounted here";
+  struct Unmount {
+    std::filesystem::path path;
+    ~Unmount() { ::umount(path.c_str()); }
+  } unmount{target};
+
+  TJGdata g;
+  QueueSomeLines(g, 20000);  // several pieces
+  EXPECT_TRUE(g.SaveTempFile(target.u16string()));
+  const std::string expected = SavedBytes(g);
+  EXPECT_GT(expected.size(), 200000u);
+  EXPECT_EQ(ReadBytes(target.u16string()), expected);
+  EXPECT_EQ(ReadBytes(bound.u16string()), expected);
+  EXPECT_EQ(Entries(dir.path()).size(), 2u);  // no temporary file left
 }
 #endif
 
