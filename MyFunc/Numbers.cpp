@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -57,7 +58,52 @@ void ParseScientific(const char* p, const char* end, Digits& out) noexcept {
   out.exp = e + 1;
 }
 
+// Exact powers of ten: a 64-bit real holds 10^k exactly up to k = 22.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The digits of a magnitude that a decimal of at most 15 significant digits
+// reads as, found with one scaling; false when there is none, or it is not
+// found this way (the caller then takes the long way). At most one decimal of
+// 15 significant digits or fewer reads as a given 64-bit real (their spacing
+// is wider than the reals'), so that decimal is also the shortest text that
+// reads back as the magnitude. Most numbers of a drawing are such decimals.
+bool FifteenDigitsAtOnce(double magnitude, Digits& out) noexcept {
+  if (!(magnitude >= 1e-7 && magnitude < 1e15)) return false;
+  int binaryExponent = 0;
+  std::frexp(magnitude, &binaryExponent);
+  // Places behind the point that 15 significant digits reach; the estimate of
+  // the decimal exponent is at most one too small.
+  int places = 14 - static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+  // magnitude * 10^places is within far less than a half of the integer that
+  // the decimal's digits form, so rounding finds it; the division, exact in
+  // both operands and correctly rounded, checks that it reads back.
+  auto scale = [&](double& scaled) {
+    if (places < 0 || places > 22) return false;
+    scaled = static_cast<double>(static_cast<std::int64_t>(magnitude * kPowersOfTen[places] + 0.5));
+    return true;
+  };
+  double scaled = 0;
+  if (!scale(scaled)) return false;
+  if (scaled >= 1e15) {
+    --places;
+    if (!scale(scaled)) return false;
+  }
+  if (scaled > 1e15 || scaled / kPowersOfTen[places] != magnitude) return false;
+  char digits[20];
+  const auto r = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(scaled));
+  out.n = static_cast<int>(r.ptr - digits);
+  std::memcpy(out.d, digits, static_cast<std::size_t>(out.n));
+  out.exp = out.n - places;
+  return true;
+}
+
 void RoundedDigits(double magnitude, Digits& out) noexcept {
+  if (FifteenDigitsAtOnce(magnitude, out)) {
+    while (out.n > 1 && out.d[out.n - 1] == '0') --out.n;
+    return;
+  }
   char buf[40];
   // The shortest text that reads back as the same value. When it has at most
   // 15 digits it is also the 15-digit rounding of the value: the value lies
@@ -281,9 +327,6 @@ double StrToF(std::u16string_view s) noexcept {
   // The common short form without exponent: when the digits form an integer
   // below 2^53 and at most 22 of them follow the point, the integer and the
   // power of ten are exact 64-bit reals and one division rounds correctly.
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   if (!exponent && mantissaDigits <= 19 && mantissa <= (std::uint64_t{1} << 53) &&
       fractionDigits <= 22) {
     const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];

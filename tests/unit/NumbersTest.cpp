@@ -1,7 +1,10 @@
 // The number syntax of every file: StrToI, IToStr, StrToF, FToStr, and the
 // arithmetic helpers PointDist and RGBValue.
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "MyFunc/MyFunc.h"
 #include "MyFunc/detail/NumberFormat.h"
@@ -148,6 +151,32 @@ TEST(FToStr, IsReadBackByStrToF) {
   for (double v : values) {
     std::u16string text = FToStr(v);
     EXPECT_EQ(FToStr(StrToF(text)), text);
+  }
+}
+
+TEST(FToStr, WritesADecimalOfFifteenDigitsOrFewerWithItsOwnDigits) {
+  // A real read from a decimal of at most 15 significant digits is written
+  // with exactly those digits, wherever the point lies and whatever the
+  // digits are, right next to a power of ten included.
+  std::mt19937_64 random(15);
+  auto significant = [](std::u16string text) {
+    std::string digits;
+    for (char16_t c : text.substr(0, text.find(u'E'))) {
+      if (c >= u'0' && c <= u'9' && (c != u'0' || !digits.empty())) digits += static_cast<char>(c);
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return digits;
+  };
+  for (int t = 0; t < 200000; ++t) {
+    const int length = 1 + static_cast<int>(random() % 15);
+    std::string digits = std::to_string(1 + random() % 9);
+    while (static_cast<int>(digits.size()) < length) digits += static_cast<char>('0' + random() % 10);
+    if (t % 7 == 0) digits = std::string(static_cast<std::size_t>(length), '9');
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int exponent = static_cast<int>(random() % 40) - 20;
+    const double v = std::strtod((digits + "e" + std::to_string(exponent)).c_str(), nullptr);
+    ASSERT_EQ(significant(FToStr(v)), digits) << digits << "e" << exponent;
+    ASSERT_EQ(StrToF(FToStr(-v)), -v) << digits << "e" << exponent;
   }
 }
 
