@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Process.h"
+#include "common/WindowsCommandLine.h"
 
 namespace jgbench {
 namespace {
@@ -18,29 +19,6 @@ HANDLE g_job = nullptr;  // the job being run, for the Ctrl-C handler
 BOOL WINAPI EndJob(DWORD) {
   if (g_job != nullptr) TerminateJobObject(g_job, 1);
   return FALSE;  // and end this program as usual
-}
-
-// Quotes one argument so that the C runtime's parser of the child gives it
-// back unchanged: backslashes are literal except before a double quote.
-void AppendQuoted(std::wstring& line, const std::wstring& arg) {
-  if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
-    line += arg;
-    return;
-  }
-  line += L'"';
-  std::size_t backslashes = 0;
-  for (wchar_t c : arg) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    if (c == L'"') backslashes = backslashes * 2 + 1;
-    line.append(backslashes, L'\\');
-    backslashes = 0;
-    line += c;
-  }
-  line.append(backslashes * 2, L'\\');
-  line += L'"';
 }
 
 std::string SystemMessage(DWORD code) {
@@ -114,7 +92,7 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
   std::wstring line;
   for (std::size_t k = 0; k < command.argv.size(); ++k) {
     if (k > 0) line += L' ';
-    AppendQuoted(line, command.argv[k].wstring());
+    tools::AppendQuoted(line, command.argv[k].wstring());
   }
   for (const auto& [name, value] : command.environment) {
     SetEnvironmentVariableW(std::filesystem::path(name).wstring().c_str(),

@@ -3,6 +3,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "common/WindowsCommandLine.h"
 #else
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,39 +28,12 @@ std::filesystem::path FindOnPath(const std::string& name) {
   return std::filesystem::path(found);
 }
 
-namespace {
-
-// Quotes one argument so that the C runtime's parser of the child gives it
-// back unchanged: backslashes are literal except before a double quote.
-void AppendQuoted(std::wstring& line, const std::wstring& arg) {
-  if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
-    line += arg;
-    return;
-  }
-  line += L'"';
-  std::size_t backslashes = 0;
-  for (wchar_t c : arg) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    if (c == L'"') backslashes = backslashes * 2 + 1;
-    line.append(backslashes, L'\\');
-    backslashes = 0;
-    line += c;
-  }
-  line.append(backslashes * 2, L'\\');
-  line += L'"';
-}
-
-}  // namespace
-
 int RunProgram(const std::filesystem::path& program, const std::vector<std::u16string>& args) {
   std::wstring line;
-  AppendQuoted(line, program.wstring());
+  tools::AppendQuoted(line, program.wstring());
   for (const auto& arg : args) {
     line += L' ';
-    AppendQuoted(line, std::wstring(arg.begin(), arg.end()));
+    tools::AppendQuoted(line, std::wstring(arg.begin(), arg.end()));
   }
   STARTUPINFOW si{};
   si.cb = sizeof si;

@@ -21,6 +21,7 @@
 #include "RirEvade/Draw.h"
 #include "RirEvade/RirEvade.h"
 #include "RunProgram.h"
+#include "common/ToolMain.h"
 
 namespace {
 
@@ -184,37 +185,10 @@ int Run(const std::vector<std::u16string>& args) {
   return status;
 }
 
-// Run, with what it throws (out of memory, a path it cannot convert) told.
-int RunCaught(const std::vector<std::u16string>& args) {
-  try {
-    return Run(args);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "jgdraw: %s\n", e.what());
-    return 1;
-  }
-}
-
 }  // namespace
 
 #ifdef _WIN32
-// Windows hands over the arguments in UTF-16 only through the wide entry point.
-int wmain(int argc, wchar_t** argv) {
-  std::vector<std::u16string> args;
-  for (int k = 1; k < argc; ++k) {
-    std::wstring_view arg(argv[k]);
-    args.emplace_back(arg.begin(), arg.end());
-  }
-  return RunCaught(args);
-}
+int wmain(int argc, wchar_t** argv) { return tools::ToolMain("jgdraw", argc, argv, Run, 1); }
 #else
-int main(int argc, char** argv) {
-  std::vector<std::u16string> args;
-  try {
-    for (int k = 1; k < argc; ++k) args.push_back(std::filesystem::path(argv[k]).u16string());
-  } catch (const std::exception&) {
-    std::fprintf(stderr, "jgdraw: an argument is not UTF-8\n");
-    return 2;
-  }
-  return RunCaught(args);
-}
+int main(int argc, char** argv) { return tools::ToolMain("jgdraw", argc, argv, Run, 1); }
 #endif

@@ -17,6 +17,7 @@
 
 #include "CheckReport.h"
 #include "DescribeExchange.h"
+#include "common/ToolMain.h"
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/Diagnostics.h"
 #include "RirEvade/RirEvade.h"
@@ -116,19 +117,7 @@ int Run(const std::vector<std::u16string>& args) {
 }  // namespace
 
 #ifdef _WIN32
-// Windows hands over the arguments in UTF-16 only through the wide entry point.
-int wmain(int argc, wchar_t** argv) {
-  std::vector<std::u16string> args;
-  for (int k = 1; k < argc; ++k) {
-    std::wstring_view arg(argv[k]);
-    args.emplace_back(arg.begin(), arg.end());
-  }
-  return Run(args);
-}
+int wmain(int argc, wchar_t** argv) { return tools::ToolMain("jgdump", argc, argv, Run, 2); }
 #else
-int main(int argc, char** argv) {
-  std::vector<std::u16string> args;
-  for (int k = 1; k < argc; ++k) args.push_back(MyFunc::Utf8ToUtf16(argv[k]));
-  return Run(args);
-}
+int main(int argc, char** argv) { return tools::ToolMain("jgdump", argc, argv, Run, 2); }
 #endif
