@@ -73,6 +73,13 @@ using Lines = std::vector<std::u16string>;
 inline std::string Utf8(std::u16string_view s) { return MyFunc::Utf16ToUtf8(s); }
 inline std::u16string Utf16(std::string_view s) { return MyFunc::Utf8ToUtf16(s); }
 
+// s written n times.
+inline std::string Repeat(std::string_view s, int n) {
+  std::string out;
+  for (int k = 0; k < n; ++k) out += s;
+  return out;
+}
+
 // A fresh folder under the system's temporary folder, removed afterwards.
 class ScratchDir {
  public:

@@ -8,20 +8,14 @@
 
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/Diagnostics.h"
+#include "FindingBrief.h"
 #include "TestSupport.h"
 
 namespace {
 
 using RirEvade::Finding;
-
-std::string Brief(const std::vector<Finding>& findings) {
-  std::string out;
-  for (const Finding& f : findings) {
-    if (!out.empty()) out += ' ';
-    out += std::to_string(f.line) + ":" + std::to_string(f.item) + ":" + f.code;
-  }
-  return out;
-}
+using testsupport::Brief;
+using testsupport::Repeat;
 
 std::string Describe(const std::vector<Finding>& findings) {
   std::string out;
@@ -29,12 +23,6 @@ std::string Describe(const std::vector<Finding>& findings) {
     out += std::to_string(f.line) + ":" + std::to_string(f.item) + ": " + f.code + ": " +
            f.message + "\n";
   }
-  return out;
-}
-
-std::string Repeat(std::string_view s, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += s;
   return out;
 }
 

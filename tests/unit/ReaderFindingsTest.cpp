@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "FindingBrief.h"
 #include "ReaderFixture.h"
 #include "RirEvade/Diagnostics.h"
 #include "RirEvade/detail/Reader.h"
@@ -13,16 +14,8 @@ namespace {
 
 using RirEvade::Finding;
 using RirEvade::FindingList;
-
-// The findings of bytes read into g, as "line:item:code" joined by blanks.
-std::string Brief(const std::vector<Finding>& findings) {
-  std::string out;
-  for (const Finding& f : findings) {
-    if (!out.empty()) out += ' ';
-    out += std::to_string(f.line) + ":" + std::to_string(f.item) + ":" + f.code;
-  }
-  return out;
-}
+using testsupport::Brief;
+using testsupport::Repeat;
 
 std::vector<Finding> Read(RirEvade::TJGdata& g, std::string_view bytes) {
   FindingList list;
@@ -33,12 +26,6 @@ std::vector<Finding> Read(RirEvade::TJGdata& g, std::string_view bytes) {
 std::string BriefOf(std::string_view bytes) {
   RirEvade::TJGdata g;
   return Brief(Read(g, bytes));
-}
-
-std::string Repeat(std::string_view s, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += s;
-  return out;
 }
 
 }  // namespace
