@@ -52,7 +52,7 @@ def test_close_during_a_replay_waits_for_it_then_every_call_raises(utf8_sample):
             # Another thread closes the exchange while its replay runs here.
             closer = threading.Thread(target=ex.close)
             closer.start()
-            closer.join(timeout=2)
+            closer.join(timeout=0.5)
             seen["closer"] = closer
             seen["closed during the replay"] = not closer.is_alive()
             with pytest.raises(rirevade.Misuse):
