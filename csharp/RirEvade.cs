@@ -11,7 +11,8 @@
 //
 // Commands and building operations keep the names and arguments of the C++
 // library (S_Line, S_Attr and its overloads, A_Circle, S_EntAll,
-// StopRirEvade). A call that fails throws RirEvadeException.
+// StopRirEvade). A call that fails throws RirEvadeException; a path holding
+// a lone surrogate throws ArgumentException.
 using System;
 using System.Collections.Generic;
 using System.Runtime.InteropServices;
@@ -317,6 +318,16 @@ public static class Native {
 
   // The UTF-8 bytes of a text; no NUL is added, the length goes beside them.
   public static byte[] Bytes(string s) { return Encoding.UTF8.GetBytes(s ?? ""); }
+  static readonly UTF8Encoding StrictUtf8 = new UTF8Encoding(false, true);
+  // The UTF-8 bytes of a path; ArgumentException for a lone surrogate, which
+  // Bytes would turn into U+FFFD and so into the name of another file.
+  public static byte[] PathBytes(string path) {
+    try {
+      return StrictUtf8.GetBytes(path ?? "");
+    } catch (EncoderFallbackException) {
+      throw new ArgumentException("the path holds a lone surrogate (half of a pair): it names no file", "path");
+    }
+  }
   public static UIntPtr Len(byte[] b) { return new UIntPtr((uint)b.Length); }
   public static string Ascii(IntPtr p) { return Marshal.PtrToStringAnsi(p); }
   // A NUL-terminated UTF-8 text of the library.
@@ -347,7 +358,7 @@ public sealed class Exchange : IDisposable {
 
   // A new exchange holding the exchange file at path.
   public static Exchange Open(string path) {
-    var b = Native.Bytes(path);
+    var b = Native.PathBytes(path);
     IntPtr handle;
     Check(Native.rirevade_open(b, Native.Len(b), out handle));
     return new Exchange(handle, path);
@@ -355,7 +366,7 @@ public sealed class Exchange : IDisposable {
 
   // Reads the exchange file at path, adding to what the exchange holds.
   public void Read(string path) {
-    var b = Native.Bytes(path);
+    var b = Native.PathBytes(path);
     Check(Native.rirevade_read(H, b, Native.Len(b)));
     Path = path;
   }
@@ -364,7 +375,7 @@ public sealed class Exchange : IDisposable {
 
   // As Open, with the reader's findings about the file in findings.
   public static Exchange Open(string path, out List<Finding> findings) {
-    var b = Native.Bytes(path);
+    var b = Native.PathBytes(path);
     IntPtr handle, list;
     Check(Native.rirevade_open_checked(b, Native.Len(b), out handle, out list));
     var ex = new Exchange(handle, path);
@@ -374,7 +385,7 @@ public sealed class Exchange : IDisposable {
 
   // As Read, returning the reader's findings about the file.
   public List<Finding> ReadChecked(string path) {
-    var b = Native.Bytes(path);
+    var b = Native.PathBytes(path);
     IntPtr list;
     Check(Native.rirevade_read_checked(H, b, Native.Len(b), out list));
     Path = path;
@@ -384,7 +395,7 @@ public sealed class Exchange : IDisposable {
   // The findings of a plug-in's answer as the host would read it from the
   // file at path.
   public static List<Finding> AuditAnswerFile(string path) {
-    var b = Native.Bytes(path);
+    var b = Native.PathBytes(path);
     IntPtr list;
     Check(Native.rirevade_audit_answer_file(b, Native.Len(b), out list));
     return TakeFindings(list);
@@ -425,7 +436,7 @@ public sealed class Exchange : IDisposable {
   public void Save(string path = null) {
     path = path ?? Path;
     if (path == null) throw new InvalidOperationException("no path: nothing was read");
-    var b = Native.Bytes(path);
+    var b = Native.PathBytes(path);
     Check(Native.rirevade_save(H, b, Native.Len(b)));
   }
 

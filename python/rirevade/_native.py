@@ -2,6 +2,7 @@
 prototypes of its functions."""
 
 import ctypes
+import operator
 import os
 import sys
 from ctypes import POINTER, Structure, c_bool, c_char_p, c_double, c_int, c_int32, c_size_t, c_void_p
@@ -101,6 +102,29 @@ CFinding = _struct("CFinding", "line:i item:i entity:i".split() +
                    [("code", c_char_p), ("message", c_char_p)])
 CDrawView = _struct("CDrawView", "left:d top:d scale:d width:i height:i".split())
 
+# ---- 32-bit integers ----------------------------------------------------------
+
+INT32_MIN, INT32_MAX = -2 ** 31, 2 ** 31 - 1
+
+
+def int32(value):
+    """value as an int32_t of the library: OverflowError when it does not fit,
+    where ctypes would silently keep its low 32 bits (2**32 + 3 would be 3)."""
+    v = operator.index(value)
+    if not INT32_MIN <= v <= INT32_MAX:
+        raise OverflowError("%d does not fit a 32-bit integer (%d to %d)" % (v, INT32_MIN, INT32_MAX))
+    return v
+
+
+def _checking_int32(f, at):
+    """f, with the arguments at the positions at checked by int32 first."""
+    def checked(*args):
+        for k in at:
+            int32(args[k])
+        return f(*args)
+    checked.__name__ = f.__name__
+    return checked
+
 # ---- prototypes ----------------------------------------------------------------
 
 EscapeProbe = ctypes.CFUNCTYPE(c_int)
@@ -111,7 +135,9 @@ _ARG = {"i": [c_int32], "d": [c_double], "b": [c_bool], "s": [c_char_p, c_size_t
 
 def _proto(name, args, restype=c_int):
     """Declares rirevade_<name>: args are the exchange handle ("h") and
-    argument letters (i int32, d double, b bool, s text), or ctypes types."""
+    argument letters (i int32, d double, b bool, s text), or ctypes types.
+    When it takes int32_t arguments, lib.rirevade_<name> becomes a function
+    that checks them (int32) before the call."""
     f = getattr(lib, "rirevade_" + name)
     argtypes = []
     for a in args:
@@ -122,6 +148,10 @@ def _proto(name, args, restype=c_int):
             argtypes.append(a)
     f.argtypes = argtypes
     f.restype = restype
+    ints = [k for k, t in enumerate(argtypes) if t is c_int32]
+    if ints:
+        f = _checking_int32(f, ints)
+        setattr(lib, f.__name__, f)
     return f
 
 

@@ -2,6 +2,7 @@
 
 import ctypes
 import os
+import threading
 from ctypes import byref, c_int32, c_void_p
 
 from . import _native as n
@@ -57,6 +58,32 @@ def _record(cls, c, bools=()):
         v = _value(getattr(c, name))
         values[name] = bool(v) if name in bools else v
     return cls(**values)
+
+
+def _fetch(h, fn, cstruct, *args):
+    """The struct cstruct that fn(h, *args, &struct) fills. Its texts point
+    into the exchange: convert it before the exchange's lock is let go."""
+    out = cstruct()
+    _check(fn(h, *args, byref(out)))
+    return out
+
+
+def _counts(h):
+    return _fetch(h, _lib.rirevade_get_counts, n.CCounts)
+
+
+def _index_entry(h, i):
+    """Entry i of the entity index: (kind code, position among its kind)."""
+    e = _fetch(h, _lib.rirevade_get_entity, n.CEntNo, i)
+    return e.yn, e.no
+
+
+def _entity(h, kind, no):
+    """Entity no of kind code kind, as its dataclass."""
+    if kind not in n.ENTITY_GETTERS:
+        raise error_for(4, "no entity kind %r" % (kind,))
+    getter, cstruct = n.ENTITY_GETTERS[kind]
+    return _record(KINDS[kind], _fetch(h, getter, cstruct, no))
 
 
 def _take_findings(handle):
@@ -116,15 +143,25 @@ class Exchange:
     Use it in a with statement, or call close(). Commands and building
     operations are the methods named after the C functions without their
     prefix rirevade_ (s_line for S_Line, a_circle for A_Circle, stop for
-    StopRirEvade); they take the same arguments and return nothing.
+    StopRirEvade); they take the same arguments and return nothing. Integer
+    arguments are 32-bit: a larger one raises OverflowError.
+
+    Threads may share an exchange: its calls into the library take turns
+    (each exchange has a lock), and once it is closed every call raises
+    Misuse. An escape probe may not call the exchange whose replay asks it.
     """
 
     def __init__(self):
         handle = c_void_p()
         _check(_lib.rirevade_new(byref(handle)))
+        self._adopt(handle, None, [])
+
+    def _adopt(self, handle, path, findings):
+        self._lock = threading.Lock()
+        self._owner = None  # the thread whose call is in the library
         self._h = handle
-        self.path = None  # the file read last, where save() writes by default
-        self.findings = []  # the reader's findings of the last open or read with check=True
+        self.path = path  # the file read last, where save() writes by default
+        self.findings = findings  # the reader's findings of the last open or read with check=True
 
     @classmethod
     def open(cls, path, check=False):
@@ -145,9 +182,7 @@ class Exchange:
         else:
             _check(_lib.rirevade_open(encoded, len(encoded), byref(handle)))
         ex = cls.__new__(cls)
-        ex._h = handle
-        ex.path = os.fspath(path)
-        ex.findings = findings
+        ex._adopt(handle, os.fspath(path), findings)
         return ex
 
     def read(self, path, check=False):
@@ -156,17 +191,17 @@ class Exchange:
         encoded = _path_arg(path)
         if check:
             listed = c_void_p()
-            _check(_lib.rirevade_read_checked(self._handle(), encoded, len(encoded), byref(listed)))
+            self._using(lambda h: _check(_lib.rirevade_read_checked(h, encoded, len(encoded), byref(listed))))
             self.findings = _take_findings(listed)
         else:
-            _check(_lib.rirevade_read(self._handle(), encoded, len(encoded)))
+            self._using(lambda h: _check(_lib.rirevade_read(h, encoded, len(encoded))))
         self.path = os.fspath(path)
 
     def audit_queue(self):
         """The findings of the answer save() would write now (Finding list),
         with the characters the ANSI code page lacks when it is written in it."""
         listed = c_void_p()
-        _check(_lib.rirevade_audit_queue(self._handle(), byref(listed)))
+        self._using(lambda h: _check(_lib.rirevade_audit_queue(h, byref(listed))))
         return _take_findings(listed)
 
     def save(self, path=None):
@@ -177,13 +212,19 @@ class Exchange:
                 raise ValueError("no path: nothing was read, so save() needs one")
             path = self.path
         encoded = _path_arg(path)
-        _check(_lib.rirevade_save(self._handle(), encoded, len(encoded)))
+        self._using(lambda h: _check(_lib.rirevade_save(h, encoded, len(encoded))))
 
     def close(self):
-        """Releases the exchange; closing twice is harmless."""
-        h, self._h = getattr(self, "_h", None), None
-        if h:
-            _lib.rirevade_close(h)
+        """Releases the exchange once a call running on another thread has
+        ended; closing twice is harmless."""
+        lock = getattr(self, "_lock", None)
+        if lock is None:  # __init__ failed
+            return
+        self._refuse_reentry()
+        with lock:
+            h, self._h = self._h, None
+            if h:
+                _lib.rirevade_close(h)
 
     def __enter__(self):
         return self
@@ -194,18 +235,31 @@ class Exchange:
     def __del__(self):
         self.close()
 
-    def _handle(self):
-        if not self._h:
-            raise Misuse(6, "the exchange is closed")
-        return self._h
+    def _refuse_reentry(self):
+        if self._owner == threading.get_ident():
+            raise Misuse(6, "the exchange is in a call already: an escape probe may not call it")
 
-    def _get(self, fn, cstruct, *args):
-        out = cstruct()
-        _check(fn(self._handle(), *args, byref(out)))
-        return out
+    def _using(self, work):
+        """work(handle), with no other call on this exchange in the library
+        meanwhile: calls from other threads wait their turn. Misuse when the
+        exchange is closed, or when work would run inside a call on it."""
+        self._refuse_reentry()
+        with self._lock:
+            if not self._h:
+                raise Misuse(6, "the exchange is closed")
+            self._owner = threading.get_ident()
+            try:
+                return work(self._h)
+            finally:
+                self._owner = None
+
+    def _get(self, cls, fn, cstruct, *args, bools=()):
+        """The dataclass cls of the struct fn fills."""
+        return self._using(lambda h: _record(cls, _fetch(h, fn, cstruct, *args), bools))
 
     def _call(self, name, *args):
-        _check(getattr(_lib, "rirevade_" + name)(self._handle(), *args))
+        fn = getattr(_lib, "rirevade_" + name)
+        self._using(lambda h: _check(fn(h, *args)))
 
     def _text_call(self, name, *args):
         *rest, text = args
@@ -217,88 +271,81 @@ class Exchange:
     @property
     def header(self):
         """The drawing's header values (Header)."""
-        return _record(Header, self._get(_lib.rirevade_get_header, n.CHeader), ("MojiCode", "Zusun"))
+        return self._get(Header, _lib.rirevade_get_header, n.CHeader, bools=("MojiCode", "Zusun"))
 
     @property
     def current(self):
         """The host's current write attributes (Current)."""
-        return _record(Current, self._get(_lib.rirevade_get_current, n.CCurrent), ("WidF",))
+        return self._get(Current, _lib.rirevade_get_current, n.CCurrent, bools=("WidF",))
 
     @property
     def counts(self):
         """The count of every array (Counts)."""
-        return _record(Counts, self._get(_lib.rirevade_get_counts, n.CCounts))
+        return self._get(Counts, _lib.rirevade_get_counts, n.CCounts)
 
     def mojisyu(self, k):
         """Text kind k, 1 to 10."""
-        return _record(Mojisyu, self._get(_lib.rirevade_get_mojisyu, n.CMojisyu, k))
+        return self._get(Mojisyu, _lib.rirevade_get_mojisyu, n.CMojisyu, k)
 
     def rgb(self, k):
         """Entry k of the colour table, 1 to 356."""
-        return self._get(_lib.rirevade_get_rgb, c_int32, k).value
+        return self._using(lambda h: _fetch(h, _lib.rirevade_get_rgb, c_int32, k).value)
 
     def layer_group(self, g):
         """Layer group g, 0 to 15: its state and name."""
-        return _record(Layer, self._get(_lib.rirevade_get_layer_group, n.CLayer, g))
+        return self._get(Layer, _lib.rirevade_get_layer_group, n.CLayer, g)
 
     def layer(self, g, l):
         """Layer l of group g, both 0 to 15."""
-        return _record(Layer, self._get(_lib.rirevade_get_layer, n.CLayer, g, l))
+        return self._get(Layer, _lib.rirevade_get_layer, n.CLayer, g, l)
 
     def ind_point(self, k):
         """Indicated point k, 1 to 99."""
-        return _record(IndPoint, self._get(_lib.rirevade_get_ind_point, n.CIndPoint, k), ("flg",))
+        return self._get(IndPoint, _lib.rirevade_get_ind_point, n.CIndPoint, k, bools=("flg",))
 
     @property
     def queue(self):
         """The lines of the output queue, as they will be written."""
-        return [self._get(_lib.rirevade_get_queue_line, n.Utf8, i).text()
-                for i in range(self.counts.t_MemN)]
+        return self._using(lambda h: [_fetch(h, _lib.rirevade_get_queue_line, n.Utf8, i).text()
+                                      for i in range(_counts(h).t_MemN)])
 
     @property
     def plines(self):
         """The segments of the polyline buffer."""
-        return [_record(PLine, self._get(_lib.rirevade_get_pline, n.CPLine, i))
-                for i in range(self.counts.t_PLineN)]
+        return self._using(lambda h: [_record(PLine, _fetch(h, _lib.rirevade_get_pline, n.CPLine, i))
+                                      for i in range(_counts(h).t_PLineN)])
 
     @property
     def build_colours(self):
         """(aCol, aSCol): the RGB values of the colour and solid colour set last
         by the building operations."""
         a, s = c_int32(), c_int32()
-        _check(_lib.rirevade_get_build_colours(self._handle(), byref(a), byref(s)))
+        self._using(lambda h: _check(_lib.rirevade_get_build_colours(h, byref(a), byref(s))))
         return a.value, s.value
 
     @property
     def sun_line(self):
         """The dimension line read last, waiting for its text (EntSunLine)."""
-        return _record(Line, self._get(_lib.rirevade_get_sun_line, n.CLine))
+        return self._get(Line, _lib.rirevade_get_sun_line, n.CLine)
 
     # ---- the entities ----
 
     def entity_index(self):
         """The entity index: (kind code, position among its kind) per entity."""
-        out = []
-        for i in range(self.counts.EntN):
-            e = self._get(_lib.rirevade_get_entity, n.CEntNo, i)
-            out.append((e.yn, e.no))
-        return out
+        return self._using(lambda h: [_index_entry(h, i) for i in range(_counts(h).EntN)])
 
     def record(self, kind, no):
         """Entity no (0-based) of kind code kind, as its dataclass."""
-        if kind not in n.ENTITY_GETTERS:
-            raise error_for(4, "no entity kind %r" % (kind,))
-        getter, cstruct = n.ENTITY_GETTERS[kind]
-        return _record(KINDS[kind], self._get(getter, cstruct, no))
+        return self._using(lambda h: _entity(h, kind, no))
 
     def entity(self, i):
         """Entry i of the entity index, as its dataclass."""
-        e = self._get(_lib.rirevade_get_entity, n.CEntNo, i)
-        return self.record(e.yn, e.no)
+        return self._using(lambda h: _entity(h, *_index_entry(h, i)))
 
     def entities(self):
-        """Every entity in the order it arrived (Line, Circle, ...)."""
-        return [self.record(kind, no) for kind, no in self.entity_index()]
+        """Every entity in the order it arrived (Line, Circle, ...), read in
+        one turn on the exchange."""
+        return self._using(lambda h: [_entity(h, *_index_entry(h, i)) for i in range(_counts(h).EntN)])
 
     # ---- drawing ----
 
@@ -310,9 +357,10 @@ class Exchange:
         if fit not in fits:
             raise ValueError("fit is 'entities' or 'paper', not %r" % (fit,))
         bg = _text_arg(background)
-        options = n.CDrawOptions(fits[fit], width, height, margin, bg, len(bg))
+        options = n.CDrawOptions(fits[fit], n.int32(width), n.int32(height), n.int32(margin), bg, len(bg))
         svg, length, view = c_void_p(), ctypes.c_size_t(), n.CDrawView()
-        _check(_lib.rirevade_draw_svg(self._handle(), byref(options), byref(svg), byref(length), byref(view)))
+        self._using(lambda h: _check(_lib.rirevade_draw_svg(h, byref(options), byref(svg), byref(length),
+                                                             byref(view))))
         try:
             text = ctypes.string_at(svg, length.value).decode("utf-8")
         finally:

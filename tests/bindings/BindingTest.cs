@@ -2,6 +2,7 @@
 // (every field read back in its place), texts both ways, the commands'
 // arguments in their order, and failures as exceptions.
 using System;
+using System.Collections.Generic;
 using System.IO;
 using RirEvade;
 
@@ -19,6 +20,16 @@ static class BindingTest {
 
   static void Equal<T>(T got, T want, string what) {
     Check(Equals(got, want), what + ": " + got + ", expected " + want);
+  }
+
+  static void Throws<E>(Action call, string what) where E : Exception {
+    try {
+      call();
+      Check(false, what + ": no " + typeof(E).Name);
+    } catch (E) {
+    } catch (Exception e) {
+      Check(false, what + ": " + e.GetType().Name + " instead of " + typeof(E).Name);
+    }
   }
 
   static void Run(string name, Action test) {
@@ -191,6 +202,29 @@ static class BindingTest {
       }
       byte[] bytes = File.ReadAllBytes(path);
       Equal(Convert.ToBase64String(bytes), Convert.ToBase64String(new byte[] { 0xEF, 0xBB, 0xBF, (byte)'h', (byte)'q', 13, 10 }), "saved bytes");
+    });
+    Run("a path with a lone surrogate is refused", () => {
+      // Encoded leniently, both names would be that of the decoy.
+      string path = Sample("utf8");
+      string decoy = Path.Combine(Path.GetDirectoryName(path), "a\uFFFD.txt");
+      File.Copy(path, decoy);
+      byte[] before = File.ReadAllBytes(decoy);
+      using (var ex = new Exchange()) {
+        ex.SendMem("hq");
+        foreach (string name in new[] { "a\uD800.txt", "a\uDC00.txt" }) {
+          string bad = Path.Combine(Path.GetDirectoryName(path), name);
+          string shown = "U+" + ((int)name[1]).ToString("X4");
+          List<Finding> found;
+          Throws<ArgumentException>(() => Exchange.Open(bad), "Open " + shown);
+          Throws<ArgumentException>(() => Exchange.Open(bad, out found), "Open with findings " + shown);
+          Throws<ArgumentException>(() => ex.Read(bad), "Read " + shown);
+          Throws<ArgumentException>(() => ex.ReadChecked(bad), "ReadChecked " + shown);
+          Throws<ArgumentException>(() => Exchange.AuditAnswerFile(bad), "AuditAnswerFile " + shown);
+          Throws<ArgumentException>(() => ex.Save(bad), "Save " + shown);
+        }
+        Equal(ex.Counts.EntN, 0, "entities read");
+      }
+      Check(System.Linq.Enumerable.SequenceEqual(File.ReadAllBytes(decoy), before), "the decoy is as it was");
     });
     Console.WriteLine(passed + " passed, " + failed + " failed");
     return failed == 0 ? 0 : 1;

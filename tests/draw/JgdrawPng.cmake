@@ -1,5 +1,5 @@
 # jgdraw -o and --png: with rsvg-convert on PATH both files are written;
-# without it, status 1 and a message that names the program.
+# without it, status 2 (an error) and a message that names the program.
 # Arguments: JGDRAW, SAMPLE, WORK_DIR.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -28,6 +28,6 @@ endif()
 set(ENV{PATH} "${WORK_DIR}/no-such-folder")
 execute_process(COMMAND "${JGDRAW}" --png "${WORK_DIR}/none.png" "${SAMPLE}"
                 RESULT_VARIABLE result ERROR_VARIABLE errors)
-if(NOT result EQUAL 1 OR NOT errors MATCHES "rsvg-convert" OR EXISTS "${WORK_DIR}/none.png")
+if(NOT result EQUAL 2 OR NOT errors MATCHES "rsvg-convert" OR EXISTS "${WORK_DIR}/none.png")
   message(FATAL_ERROR "without rsvg-convert: status ${result}, message: ${errors}")
 endif()

@@ -1,9 +1,11 @@
 // jgdump's report shows exactly what was read: texts in one unambiguous
 // form that a terminal cannot act on, reals that read back as themselves,
-// the whole colour table and the dimension line still waiting for its text.
+// the whole colour table, the dimension line still waiting for its text, and
+// the kinds by the library's names.
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -137,4 +139,40 @@ TEST(JgdumpReport, ShowsTheWholeColourTableAndThePendingDimensionLine) {
   std::string jsonZeros = "\"RGB\":[0";
   for (int k = 1; k < 356; ++k) jsonZeros += ",0";
   EXPECT_NE(json.find(jsonZeros + "]"), std::string::npos) << json;
+}
+
+// Every kind by the library's name (EntKindName, as jgdraw, jgbench and the C
+// interface name them), in each entity's record and in the counts; an index
+// entry that names no record shows as "invalid".
+TEST(JgdumpReport, NamesEveryKindAsTheLibraryDoes) {
+  RirEvade::TJGdata g;
+  ASSERT_TRUE(g.OpenTempFile(
+      testsupport::Utf16(std::string(RIREVADE_SOURCE_DIR) + "/samples/utf8/JWC_TEMP.TXT")));
+  auto describe = [&](jgdump::ReportWriter& w) { jgdump::DescribeExchange(g, u"f", w); };
+  const std::string text = Report(false, describe);
+  std::map<std::int32_t, int> perKind;
+  for (std::int32_t k = 0; k < g.EntN; ++k) {
+    const RirEvade::TJwwEntNo& at = g.EntNo[static_cast<std::size_t>(k)];
+    ++perKind[at.yn];
+    const std::string record = "  - index=" + std::to_string(k) + " kind=\"" +
+                               std::string(RirEvade::EntKindName(at.yn)) + "\" at={ yn=" +
+                               std::to_string(at.yn) + " no=" + std::to_string(at.no) + " } att=";
+    EXPECT_NE(text.find(record), std::string::npos) << record;
+  }
+  ASSERT_EQ(perKind.size(), 15u);  // the sample holds every kind
+  std::string counts = "\ncounts:";
+  for (const auto& [kind, n] : perKind) {
+    counts += " " + std::string(RirEvade::EntKindName(kind)) + "=" + std::to_string(n);
+  }
+  EXPECT_NE(text.find(counts + "\n"), std::string::npos) << text;
+  EXPECT_NE(Report(true, describe).find(R"("kind":"solidE","at":{"yn":13,"no":0})"), std::string::npos);
+
+  const auto pastTheArray = static_cast<std::int32_t>(g.EntCirc.size());
+  g.EntNo[3] = {99, 0};
+  g.EntNo[4] = {RirEvade::EntKind::Circle, pastTheArray};
+  const std::string invalid = Report(false, describe);
+  EXPECT_NE(invalid.find("  - index=3 kind=\"invalid\" at={ yn=99 no=0 }\n"), std::string::npos);
+  EXPECT_NE(invalid.find("  - index=4 kind=\"invalid\" at={ yn=2 no=" + std::to_string(pastTheArray) +
+                         " }\n"),
+            std::string::npos);
 }

@@ -28,7 +28,7 @@ int Run(const std::vector<std::u16string>& args) {
 }  // namespace
 
 #ifdef _WIN32
-int wmain(int argc, wchar_t** argv) { return tools::ToolMain("jgbench", argc, argv, Run, 2); }
+int wmain(int argc, wchar_t** argv) { return tools::ToolMain("jgbench", argc, argv, Run); }
 #else
-int main(int argc, char** argv) { return tools::ToolMain("jgbench", argc, argv, Run, 2); }
+int main(int argc, char** argv) { return tools::ToolMain("jgbench", argc, argv, Run); }
 #endif

@@ -3,7 +3,9 @@
 //   jgdraw [options] [FILE]
 //
 // FILE defaults to JWC_TEMP.TXT in the current folder. What could not be
-// drawn is listed on standard error; the picture is still written.
+// drawn is listed on standard error; the picture is still written (status 0).
+// Every error (usage, a file that cannot be read, a picture that cannot be
+// written, rsvg-convert missing or failing) ends with status 2.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +37,8 @@ constexpr char kUsage[] =
     "  --width N          picture width in pixels (default 1600)\n"
     "  --height N         picture height in pixels (default: from the drawing's proportions)\n"
     "  --margin N         free pixels around the drawing (default 16)\n"
-    "  --background C     CSS colour behind the drawing (default #ffffff; none for none)\n";
+    "  --background C     CSS colour behind the drawing (default #ffffff; none for none)\n"
+    "Exit status 2 for every error; what could not be drawn does not change it.\n";
 
 constexpr std::size_t kFindingsShown = 100;
 
@@ -122,19 +125,19 @@ int Run(const std::vector<std::u16string>& args) {
       std::fprintf(stderr,
                    "jgdraw: --png needs rsvg-convert (librsvg; on Debian the package "
                    "librsvg2-bin), which is not on PATH\n");
-      return 1;
+      return 2;
     }
   }
 
   const std::string shown = Utf8(input);
   if (!MyFunc::FileFound(input)) {
     std::fprintf(stderr, "jgdraw: %s: not found, or not a file\n", shown.c_str());
-    return 1;
+    return 2;
   }
   auto g = std::make_unique<RirEvade::TJGdata>();
   if (!g->OpenTempFile(input)) {
     std::fprintf(stderr, "jgdraw: %s: cannot be read\n", shown.c_str());
-    return 1;
+    return 2;
   }
 
   // The SVG goes straight to its file, or to standard output when neither
@@ -167,7 +170,7 @@ int Run(const std::vector<std::u16string>& args) {
       std::error_code ec;
       std::filesystem::remove(std::filesystem::path(svgFile), ec);
     }
-    return 1;
+    return 2;
   }
 
   int status = 0;
@@ -175,7 +178,7 @@ int Run(const std::vector<std::u16string>& args) {
     const int code = jgdraw::RunProgram(rsvg, {u"-o", pngPath, svgFile});
     if (code != 0) {
       std::fprintf(stderr, "jgdraw: rsvg-convert failed (status %d); no PNG written\n", code);
-      status = 1;
+      status = 2;
     }
   }
   if (temporary) {
@@ -188,7 +191,7 @@ int Run(const std::vector<std::u16string>& args) {
 }  // namespace
 
 #ifdef _WIN32
-int wmain(int argc, wchar_t** argv) { return tools::ToolMain("jgdraw", argc, argv, Run, 1); }
+int wmain(int argc, wchar_t** argv) { return tools::ToolMain("jgdraw", argc, argv, Run); }
 #else
-int main(int argc, char** argv) { return tools::ToolMain("jgdraw", argc, argv, Run, 1); }
+int main(int argc, char** argv) { return tools::ToolMain("jgdraw", argc, argv, Run); }
 #endif

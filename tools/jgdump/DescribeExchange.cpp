@@ -1,6 +1,9 @@
 // The content of jgdump's report, independent of its form.
 #include "DescribeExchange.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace jgdump {
@@ -63,154 +66,96 @@ void CircularSolidFields(ReportWriter& w, std::int32_t color, double cx, double 
   w.Real("da", da);
 }
 
-// The entry at position no of an array of count entries, or null when the
-// index names none.
-template <class T>
-const T* Entry(const std::vector<T>& array, std::int32_t count, std::int32_t no) {
-  if (no < 0 || no >= count || static_cast<std::size_t>(no) >= array.size()) return nullptr;
-  return &array[static_cast<std::size_t>(no)];
+// The fields of an entity after its attributes, one overload per record
+// type: VisitEntity calls the one of each entity.
+struct EntityFields {
+  ReportWriter& w;
+  void operator()(const TJwwEntLine& e) const { LineFields(w, e); }
+  void operator()(const TJwwEntCircle& e) const {
+    w.Real("cx", e.cx);
+    w.Real("cy", e.cy);
+    w.Real("cr", e.cr);
+  }
+  void operator()(const TJwwEntArc& e) const {
+    w.Real("cx", e.cx);
+    w.Real("cy", e.cy);
+    w.Real("cr", e.cr);
+    w.Real("sa", e.sa);
+    w.Real("ea", e.ea);
+    w.Real("he", e.he);
+    w.Real("ka", e.ka);
+  }
+  void operator()(const TJwwEntText& e) const { TextFields(w, e); }
+  void operator()(const TJwwEntPnt& e) const {
+    w.Real("px", e.px);
+    w.Real("py", e.py);
+  }
+  void operator()(const TJwwEntMark& e) const {
+    w.Real("px", e.px);
+    w.Real("py", e.py);
+    w.Real("bai", e.bai);
+    w.Real("ang", e.ang);
+    w.Int("cod", e.cod);
+  }
+  void operator()(const TJwwEntDim& e) const {
+    w.BeginRecord("lin");
+    Attributes(w, e.lin.att);
+    LineFields(w, e.lin);
+    w.EndRecord();
+    w.BeginRecord("txt");
+    Attributes(w, e.txt.att);
+    TextFields(w, e.txt);
+    w.EndRecord();
+  }
+  void operator()(const TJwwEntBlk& e) const {
+    w.Real("px", e.px);
+    w.Real("py", e.py);
+    w.Text("nam", e.nam);
+  }
+  void operator()(const TJwwEntSld2& e) const {
+    w.Int("Color", e.Color);
+    w.Reals("corners", {e.x1, e.y1, e.x2, e.y2});
+  }
+  void operator()(const TJwwEntSld3& e) const {
+    w.Int("Color", e.Color);
+    w.Reals("corners", {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
+  }
+  void operator()(const TJwwEntSld4& e) const {
+    w.Int("Color", e.Color);
+    w.Reals("corners", {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
+  }
+  void operator()(const TJwwEntSldC& e) const {  // kinds 12 and 13
+    CircularSolidFields(w, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
+    w.Int("fl", e.fl);
+  }
+  void operator()(const TJwwEntSldD& e) const {  // kinds 14 and 15
+    CircularSolidFields(w, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
+    w.Real("ri", e.ri);
+  }
+};
+
+// EntKindName's ASCII name as a text of the report.
+std::u16string KindName(std::int32_t yn) {
+  const std::string_view name = EntKindName(yn);
+  return std::u16string(name.begin(), name.end());
 }
 
-constexpr const char16_t* kKindNames[] = {
-    u"",       u"line",   u"circle", u"arc",     u"text",    u"point",   u"mark",    u"dimension",
-    u"block",  u"solid2", u"solid3", u"solid4",  u"solidSC", u"solidSE", u"solidSO", u"solidSG"};
-
-// One entity of the index; false when the index entry names none.
-bool Entity(ReportWriter& w, const TJGdata& g, std::int32_t index, const TJwwEntNo& at) {
-  const std::int32_t no = at.no;
-  auto begin = [&](const TJwwEntAttr& att) {
-    w.BeginRecord("entity");
-    w.Int("index", index);
-    w.Text("kind", kKindNames[at.yn]);
+// One entity of the index, of kind "invalid" when the index entry names no
+// record.
+void Entity(ReportWriter& w, const TJGdata& g, std::int32_t index, const TJwwEntNo& at) {
+  w.BeginRecord("entity");
+  w.Int("index", index);
+  const bool found = VisitEntity(g, at, [&](const auto& record) {
+    w.Text("kind", KindName(at.yn));
     IndexEntry(w, at);
-    Attributes(w, att);
-  };
-  switch (at.yn) {
-    case 1:
-      if (auto* e = Entry(g.EntLine, g.EntLineN, no)) {
-        begin(e->att);
-        LineFields(w, *e);
-        break;
-      }
-      return false;
-    case 2:
-      if (auto* e = Entry(g.EntCirc, g.EntCircN, no)) {
-        begin(e->att);
-        w.Real("cx", e->cx);
-        w.Real("cy", e->cy);
-        w.Real("cr", e->cr);
-        break;
-      }
-      return false;
-    case 3:
-      if (auto* e = Entry(g.EntArc, g.EntArcN, no)) {
-        begin(e->att);
-        w.Real("cx", e->cx);
-        w.Real("cy", e->cy);
-        w.Real("cr", e->cr);
-        w.Real("sa", e->sa);
-        w.Real("ea", e->ea);
-        w.Real("he", e->he);
-        w.Real("ka", e->ka);
-        break;
-      }
-      return false;
-    case 4:
-      if (auto* e = Entry(g.EntText, g.EntTextN, no)) {
-        begin(e->att);
-        TextFields(w, *e);
-        break;
-      }
-      return false;
-    case 5:
-      if (auto* e = Entry(g.EntPnt, g.EntPntN, no)) {
-        begin(e->att);
-        w.Real("px", e->px);
-        w.Real("py", e->py);
-        break;
-      }
-      return false;
-    case 6:
-      if (auto* e = Entry(g.EntMark, g.EntMarkN, no)) {
-        begin(e->att);
-        w.Real("px", e->px);
-        w.Real("py", e->py);
-        w.Real("bai", e->bai);
-        w.Real("ang", e->ang);
-        w.Int("cod", e->cod);
-        break;
-      }
-      return false;
-    case 7:
-      if (auto* e = Entry(g.EntDim, g.EntDimN, no)) {
-        begin(e->att);
-        w.BeginRecord("lin");
-        Attributes(w, e->lin.att);
-        LineFields(w, e->lin);
-        w.EndRecord();
-        w.BeginRecord("txt");
-        Attributes(w, e->txt.att);
-        TextFields(w, e->txt);
-        w.EndRecord();
-        break;
-      }
-      return false;
-    case 8:
-      if (auto* e = Entry(g.EntBlk, g.EntBlkN, no)) {
-        begin(e->att);
-        w.Real("px", e->px);
-        w.Real("py", e->py);
-        w.Text("nam", e->nam);
-        break;
-      }
-      return false;
-    case 9:
-      if (auto* e = Entry(g.EntSld2, g.EntSld2N, no)) {
-        begin(e->att);
-        w.Int("Color", e->Color);
-        w.Reals("corners", {e->x1, e->y1, e->x2, e->y2});
-        break;
-      }
-      return false;
-    case 10:
-      if (auto* e = Entry(g.EntSld3, g.EntSld3N, no)) {
-        begin(e->att);
-        w.Int("Color", e->Color);
-        w.Reals("corners", {e->x1, e->y1, e->x2, e->y2, e->x3, e->y3});
-        break;
-      }
-      return false;
-    case 11:
-      if (auto* e = Entry(g.EntSld4, g.EntSld4N, no)) {
-        begin(e->att);
-        w.Int("Color", e->Color);
-        w.Reals("corners", {e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4});
-        break;
-      }
-      return false;
-    case 12:
-    case 13:
-      if (auto* e = at.yn == 12 ? Entry(g.EntSldC, g.EntSldCN, no) : Entry(g.EntSldE, g.EntSldEN, no)) {
-        begin(e->att);
-        CircularSolidFields(w, e->Color, e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da);
-        w.Int("fl", e->fl);
-        break;
-      }
-      return false;
-    case 14:
-    case 15:
-      if (auto* e = at.yn == 14 ? Entry(g.EntSldO, g.EntSldON, no) : Entry(g.EntSldG, g.EntSldGN, no)) {
-        begin(e->att);
-        CircularSolidFields(w, e->Color, e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da);
-        w.Real("ri", e->ri);
-        break;
-      }
-      return false;
-    default:
-      return false;
+    Attributes(w, record.att);
+    EntityFields{w}(record);
+  });
+  if (!found) {
+    w.Text("kind", u"invalid");
+    IndexEntry(w, at);
   }
   w.EndRecord();
-  return true;
 }
 
 void Header(ReportWriter& w, const TJGdata& g) {
@@ -303,32 +248,18 @@ void IndicatedPoints(ReportWriter& w, const TJGdata& g) {
 
 void Entities(ReportWriter& w, const TJGdata& g) {
   w.Int("EntN", g.EntN);
+  const std::pair<std::int32_t, std::int32_t> counts[] = {
+      {EntKind::Line, g.EntLineN},     {EntKind::Circle, g.EntCircN}, {EntKind::Arc, g.EntArcN},
+      {EntKind::Text, g.EntTextN},     {EntKind::Point, g.EntPntN},   {EntKind::Mark, g.EntMarkN},
+      {EntKind::Dimension, g.EntDimN}, {EntKind::Block, g.EntBlkN},   {EntKind::Solid2, g.EntSld2N},
+      {EntKind::Solid3, g.EntSld3N},   {EntKind::Solid4, g.EntSld4N}, {EntKind::SolidC, g.EntSldCN},
+      {EntKind::SolidE, g.EntSldEN},   {EntKind::SolidO, g.EntSldON}, {EntKind::SolidG, g.EntSldGN}};
   w.BeginRecord("counts");
-  w.Int("line", g.EntLineN);
-  w.Int("circle", g.EntCircN);
-  w.Int("arc", g.EntArcN);
-  w.Int("text", g.EntTextN);
-  w.Int("point", g.EntPntN);
-  w.Int("mark", g.EntMarkN);
-  w.Int("dimension", g.EntDimN);
-  w.Int("block", g.EntBlkN);
-  w.Int("solid2", g.EntSld2N);
-  w.Int("solid3", g.EntSld3N);
-  w.Int("solid4", g.EntSld4N);
-  w.Int("solidSC", g.EntSldCN);
-  w.Int("solidSE", g.EntSldEN);
-  w.Int("solidSO", g.EntSldON);
-  w.Int("solidSG", g.EntSldGN);
+  for (const auto& [kind, n] : counts) w.Int(EntKindName(kind), n);
   w.EndRecord();
   w.BeginList("entities");
   for (std::int32_t k = 0; k < g.EntN && static_cast<std::size_t>(k) < g.EntNo.size(); ++k) {
-    if (!Entity(w, g, k, g.EntNo[static_cast<std::size_t>(k)])) {
-      w.BeginRecord("entity");
-      w.Int("index", k);
-      w.Text("kind", u"invalid");
-      IndexEntry(w, g.EntNo[static_cast<std::size_t>(k)]);
-      w.EndRecord();
-    }
+    Entity(w, g, k, g.EntNo[static_cast<std::size_t>(k)]);
   }
   w.EndList();
   // The dimension line read last. It is no entity: a dimension whose "cs"

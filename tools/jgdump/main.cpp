@@ -5,10 +5,10 @@
 //   jgdump --check [--answer] [--json] [FILE]
 //
 // FILE defaults to JWC_TEMP.TXT in the current folder. The report is UTF-8
-// text, or JSON with --json. A file that is missing or cannot be read is
-// reported on standard error with exit status 1. --check lists the findings
-// instead and ends with status 1 when there are any, 0 when there are none,
-// and 2 on a usage error or a file that cannot be read.
+// text, or JSON with --json. --check lists the findings instead and ends with
+// status 1 when there are any, 0 when there are none. Every error (a usage
+// error, a file that is missing or cannot be read, a report that cannot be
+// written) is told on standard error and ends with status 2, in either mode.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -29,6 +29,7 @@ constexpr char kUsage[] =
     "       jgdump --check [--answer] [--json] [FILE]\n"
     "Shows what the exchange library reads from FILE (default: JWC_TEMP.TXT in the\n"
     "current folder): header values, attributes, layers, indicated points and entities.\n"
+    "Exit status 2 for every error (usage, a file that cannot be read).\n"
     "  --json    write JSON instead of readable text\n"
     "  --check   list what the reader passes over, replaces or cannot decode in FILE\n"
     "            as FILE:LINE:ITEM: code: message (ITEM counts from 1, the key being\n"
@@ -98,18 +99,18 @@ int Run(const std::vector<std::u16string>& args) {
   const std::string shown = MyFunc::Utf16ToUtf8(path);
   if (!MyFunc::FileFound(path)) {
     std::fprintf(stderr, "jgdump: %s: not found, or not a file\n", shown.c_str());
-    return 1;
+    return 2;
   }
   auto g = std::make_unique<RirEvade::TJGdata>();
   if (!g->OpenTempFile(path)) {
     std::fprintf(stderr, "jgdump: %s: cannot be read\n", shown.c_str());
-    return 1;
+    return 2;
   }
   auto writer = json ? jgdump::MakeJsonWriter(stdout) : jgdump::MakeTextWriter(stdout);
   jgdump::DescribeExchange(*g, path, *writer);
   if (!writer->Finish()) {
     std::fprintf(stderr, "jgdump: writing the report failed\n");
-    return 1;
+    return 2;
   }
   return 0;
 }
@@ -117,7 +118,7 @@ int Run(const std::vector<std::u16string>& args) {
 }  // namespace
 
 #ifdef _WIN32
-int wmain(int argc, wchar_t** argv) { return tools::ToolMain("jgdump", argc, argv, Run, 2); }
+int wmain(int argc, wchar_t** argv) { return tools::ToolMain("jgdump", argc, argv, Run); }
 #else
-int main(int argc, char** argv) { return tools::ToolMain("jgdump", argc, argv, Run, 2); }
+int main(int argc, char** argv) { return tools::ToolMain("jgdump", argc, argv, Run); }
 #endif
