@@ -277,6 +277,7 @@ public static class Native {
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_ent_all(IntPtr ex, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_ent_allp(IntPtr ex, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
   [DllImport(Lib, CallingConvention = C)] public static extern IntPtr rirevade_set_escape_probe(EscapeProbe probe);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_draw_options_init(IntPtr options);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_draw_svg(IntPtr ex, IntPtr options, out IntPtr svg, out UIntPtr len, out DrawView view);
   [DllImport(Lib, CallingConvention = C)] public static extern void rirevade_free(IntPtr p);
   [StructLayout(LayoutKind.Sequential)]

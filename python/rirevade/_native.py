@@ -133,6 +133,11 @@ _H = c_void_p
 _ARG = {"i": [c_int32], "d": [c_double], "b": [c_bool], "s": [c_char_p, c_size_t]}
 
 
+# Every declared function: name -> (argtypes, restype), as rirevade.h
+# declares it; a test compares this with the header.
+PROTOTYPES = {}
+
+
 def _proto(name, args, restype=c_int):
     """Declares rirevade_<name>: args are the exchange handle ("h") and
     argument letters (i int32, d double, b bool, s text), or ctypes types.
@@ -148,6 +153,7 @@ def _proto(name, args, restype=c_int):
             argtypes.append(a)
     f.argtypes = argtypes
     f.restype = restype
+    PROTOTYPES["rirevade_" + name] = (argtypes, restype)
     ints = [k for k, t in enumerate(argtypes) if t is c_int32]
     if ints:
         f = _checking_int32(f, ints)
@@ -181,6 +187,7 @@ _proto("get_build_colours", ["h", POINTER(c_int32), POINTER(c_int32)])
 _proto("get_entity", ["hi", POINTER(CEntNo)])
 _proto("get_sun_line", ["h", POINTER(CLine)])
 _proto("set_escape_probe", [EscapeProbe], EscapeProbe)
+_proto("draw_options_init", [POINTER(CDrawOptions)])
 _proto("draw_svg", ["h", POINTER(CDrawOptions), POINTER(c_void_p), POINTER(c_size_t), POINTER(CDrawView)])
 _proto("free", [c_void_p], None)
 _proto("open_checked", [c_char_p, c_size_t, POINTER(c_void_p), POINTER(c_void_p)])
