@@ -83,7 +83,7 @@ RIREVADE_API int32_t rirevade_version_number(void);
 typedef enum rirevade_status {
   RIREVADE_OK = 0,
   RIREVADE_NOT_FOUND = 1,    /* open/read: the file is missing, a folder, or cannot be read */
-  RIREVADE_WRITE_FAILED = 2, /* save: the file was not written, and nothing was left behind */
+  RIREVADE_WRITE_FAILED = 2, /* save: the file was not written, and no partial answer was left */
   RIREVADE_NULL = 3,         /* a NULL exchange, or NULL where a pointer is required */
   RIREVADE_RANGE = 4,        /* an index, kind or number outside what the exchange holds */
   RIREVADE_BAD_UTF8 = 5,     /* a path that is not well-formed UTF-8 */

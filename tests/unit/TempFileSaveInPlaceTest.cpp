@@ -167,6 +167,7 @@ class ClosedFolder {
   fs::path folder_;
 };
 
+#ifdef __linux__
 // A small tmpfs, unmounted again at the end.
 struct SmallFileSystem {
   SmallFileSystem(const fs::path& at, const char* options) : path(at) {
@@ -179,6 +180,7 @@ struct SmallFileSystem {
   fs::path path;
   bool mounted = false;
 };
+#endif
 
 }  // namespace
 
