@@ -19,11 +19,9 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
 }
 
 bool WriteWholeFile(const std::u16string& path, std::string_view bytes) {
-  if (path.empty()) return false;
-  if (platform::WriteFileReplacing(path, bytes)) return true;
-  // A failed write leaves no file of that name behind.
-  if (platform::IsFile(path)) platform::RemoveFile(path);
-  return false;
+  // A failed write leaves the earlier file as it was: only the exchange file
+  // is removed after a failed write (SaveTempFile).
+  return !path.empty() && platform::WriteFileReplacing(path, bytes);
 }
 
 }  // namespace MyFunc

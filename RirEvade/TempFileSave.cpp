@@ -24,9 +24,10 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
       written = false;  // out of memory: reported like a failed write
     }
   }
-  // A failed write leaves no file of that name behind; the queue stays, so
-  // the caller may write again.
-  if (!written && MyFunc::FileFound(fn)) MyFunc::FileDelete(fn);
+  // A failed write leaves no answer behind: the file is removed, or, where
+  // its folder refuses that, emptied (the host reads a missing or empty file
+  // as "do nothing"). The queue stays, so the caller may write again.
+  if (!written && MyFunc::FileFound(fn) && !MyFunc::FileDelete(fn)) MyFunc::platform::EmptyFile(fn);
   return written;
 }
 

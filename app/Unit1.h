@@ -24,7 +24,7 @@ class TForm1 : public ui::Form {
   // then the values the file holds.
   void OpenDatFile();
   // Writes the window's position and size and the text pane's height into
-  // the settings file; a failed write leaves no file.
+  // the settings file; a failed write leaves an earlier file as it was.
   void SaveDatFile();
 
   // The exchange object, from the window's showing to its closing.

@@ -31,8 +31,8 @@ std::string ComposeWindowSettings(std::int32_t left, std::int32_t top, std::int3
                                   std::int32_t height, std::int32_t memoHeight);
 
 // Writes the settings file, replacing an earlier one. When the write fails,
-// no file is left at path (an earlier file is deleted too) and the result is
-// false.
+// the result is false and an earlier file stays as it was (the next start
+// then uses its values).
 bool WriteWindowSettings(const std::u16string& path, std::int32_t left, std::int32_t top,
                          std::int32_t width, std::int32_t height, std::int32_t memoHeight);
 

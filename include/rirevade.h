@@ -83,7 +83,7 @@ RIREVADE_API int32_t rirevade_version_number(void);
 typedef enum rirevade_status {
   RIREVADE_OK = 0,
   RIREVADE_NOT_FOUND = 1,    /* open/read: the file is missing, a folder, or cannot be read */
-  RIREVADE_WRITE_FAILED = 2, /* save: the file was not written, and nothing was left behind */
+  RIREVADE_WRITE_FAILED = 2, /* save: the file was not written, and no partial answer was left */
   RIREVADE_NULL = 3,         /* a NULL exchange, or NULL where a pointer is required */
   RIREVADE_RANGE = 4,        /* an index, kind or number outside what the exchange holds */
   RIREVADE_BAD_UTF8 = 5,     /* a path that is not well-formed UTF-8 */
@@ -333,9 +333,12 @@ RIREVADE_API rirevade_status rirevade_read(rirevade_exchange* ex, const char* pa
 /* Writes the output queue into the file at `path` (SaveTempFile): "hq" when
  * the queue is empty, each line followed by CR LF, UTF-8 with byte-order mark
  * when the file was read as UTF-8, the ANSI code page otherwise. The bytes
- * replace the file in one step. RIREVADE_WRITE_FAILED when the file could not
- * be written; neither a partial file nor a temporary file is left behind. The
- * queue is kept, and texts returned earlier stay valid. */
+ * replace the file in one step (in place, room reserved first, where the
+ * folder takes no new file). RIREVADE_WRITE_FAILED when the file could not be
+ * written, at once for a path that names no regular file (a FIFO, a device);
+ * neither a partial file nor a temporary file is left behind: the file is
+ * removed or, where its folder refuses that, left empty. The queue is kept,
+ * and texts returned earlier stay valid. */
 RIREVADE_API rirevade_status rirevade_save(rirevade_exchange* ex, const char* path, size_t len);
 
 /* Releases the exchange and every text it returned. NULL is allowed. */

@@ -59,18 +59,32 @@ using ByteProducer = detail::FunctionRef<bool(const ByteSink& sink)>;
 // Writes the bytes that produce gives to a new temporary file with a short
 // name (12 units) beside the file that path names, following symbolic links,
 // and renames it over that file, which keeps its permissions (on Windows its
-// attributes). Where no temporary file can be made there, or the rename is
-// refused, the file is written in place (produce then runs again from the
-// first byte), so this fails only where a direct write fails. On failure
-// returns false and leaves no temporary file behind; an exception from
-// produce leaves none either and passes on to the caller.
+// attributes); a failed write leaves that file as it was. Where no temporary
+// file can be made there, or the rename is refused, the regular file is
+// written in place, so this fails only where a direct write fails: produce
+// runs again (first to count the bytes, where the temporary file did not
+// take them all), the room is reserved before the first old byte is
+// overwritten, so that a full disk or the file-size limit fails with the
+// file as it was, and a write that fails after that leaves it empty. A
+// target that is not a regular file (a FIFO, a device, a folder, or a link
+// to one) fails at once and is not written. No write goes past the process's
+// file-size limit (POSIX: RLIMIT_FSIZE), so SIGXFSZ is never raised. On
+// failure returns false and leaves no temporary file behind; an exception
+// from produce leaves none either, undoes a write in place as a failed write
+// does, and passes on to the caller.
 bool WriteFileReplacing(const std::u16string& path, const ByteProducer& produce);
 
 // The same for bytes held in one piece.
 bool WriteFileReplacing(const std::u16string& path, std::string_view bytes);
 
-// Test hook: when limit is 0 or more, WriteFileReplacing fails as a full disk would
-// once limit bytes of a file have been written, counted across its pieces. A negative limit turns it off.
+// Cuts the regular file that path names (following links) to no bytes;
+// false when it cannot be opened for writing or is no regular file.
+bool EmptyFile(const std::u16string& path);
+
+// Test hook: when limit is 0 or more, WriteFileReplacing fails as a full disk
+// would once limit bytes of a file have been written, counted across its
+// pieces; counting the bytes and reserving room are not limited, so a write
+// in place fails after its reservation. A negative limit turns it off.
 void SetWriteLimitForTesting(std::int64_t limit) noexcept;
 
 // The full path of the running program; empty when the system does not tell.

@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
+#include <optional>
 #include <random>
 #include <utility>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,9 +29,31 @@ bool NativePath(const std::u16string& path, std::string& native) {
   return true;
 }
 
-// Writes piece to fd; written counts the bytes of the file so far, for the
-// test hook's limit.
-bool WritePiece(int fd, std::string_view piece, std::uint64_t& written) {
+// The largest file this process may write (RLIMIT_FSIZE). A write past it
+// would raise SIGXFSZ, which ends the process unless it ignores the signal.
+std::uint64_t FileSizeLimit() {
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    return std::numeric_limits<std::uint64_t>::max();
+  return static_cast<std::uint64_t>(limit.rlim_cur);
+}
+
+// The bytes of one file written so far, from its first, and the size the
+// process may not write past.
+struct Progress {
+  std::uint64_t written = 0;
+  std::uint64_t sizeLimit = FileSizeLimit();
+};
+
+// Writes piece to fd and counts its bytes in progress (the test hook's limit
+// counts them too). A piece that would take the file past the size limit
+// fails whole with EFBIG, so that SIGXFSZ is never raised.
+bool WritePiece(int fd, std::string_view piece, Progress& progress) {
+  std::uint64_t& written = progress.written;
+  if (piece.size() > progress.sizeLimit - written) {
+    errno = EFBIG;
+    return false;
+  }
   std::size_t done = 0;
   while (done < piece.size()) {
     std::size_t chunk = piece.size() - done;
@@ -52,10 +77,19 @@ bool WritePiece(int fd, std::string_view piece, std::uint64_t& written) {
 }
 
 // Writes the bytes that produce gives to fd, from the first.
-bool WriteAll(int fd, const ByteProducer& produce) {
-  std::uint64_t written = 0;
-  auto sink = [&](std::string_view piece) { return WritePiece(fd, piece, written); };
+bool WriteAll(int fd, const ByteProducer& produce, Progress& progress) {
+  auto sink = [&](std::string_view piece) { return WritePiece(fd, piece, progress); };
   return produce(sink);
+}
+
+// Runs produce without writing anything, to learn how many bytes it gives.
+bool CountBytes(const ByteProducer& produce, std::uint64_t& size) {
+  size = 0;
+  auto count = [&](std::string_view piece) {
+    size += piece.size();
+    return true;
+  };
+  return produce(count);
 }
 
 // An open file descriptor, closed at the latest when this goes, also when a
@@ -155,13 +189,16 @@ bool FindTarget(const std::string& path, Place& place) {
 enum class Outcome { Written, Failed, NotTried };
 
 // Writes the bytes to a temporary file beside the target and renames it over
-// the target, which keeps its permission bits. NotTried when this way is closed
-// (a target that is no regular file, a folder that takes no new file, a
-// rename that is refused), so that a direct write can decide.
-Outcome ReplaceThroughTemporary(const Place& target, const ByteProducer& produce) {
+// the target, which keeps its permission bits. NotTried when this way is
+// closed (a folder that takes no new file, a rename that is refused), so that
+// a write in place can decide; size then tells how many bytes produce gave,
+// where it ran to the end. Failed for a target that is no regular file (a
+// FIFO, a device, a folder), which is neither replaced nor written.
+Outcome ReplaceThroughTemporary(const Place& target, const ByteProducer& produce,
+                                std::optional<std::uint64_t>& size) {
   struct stat old;
   const bool exists = ::fstatat(target.folder(), target.name(), &old, 0) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return Outcome::NotTried;
+  if (exists && !S_ISREG(old.st_mode)) return Outcome::Failed;
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -183,22 +220,83 @@ Outcome ReplaceThroughTemporary(const Place& target, const ByteProducer& produce
     }
   } cleanup{target, temporary};
   Descriptor file(fd);
-  bool ok = WriteAll(fd, produce);
+  Progress progress;
+  bool ok = WriteAll(fd, produce, progress);
   if (!file.Close()) ok = false;
   if (ok && ::renameat(target.folder(), temporary.c_str(), target.folder(), target.name()) == 0) {
     cleanup.keep = true;
     return Outcome::Written;
   }
+  if (ok) size = progress.written;
   return ok ? Outcome::NotTried : Outcome::Failed;
 }
 
-bool WriteDirectly(const std::string& path, const ByteProducer& produce) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+// Opening flags for a file that is written or emptied in place. A FIFO
+// opened without O_NONBLOCK would block until a reader comes; O_NONBLOCK does
+// nothing to a regular file.
+constexpr int kInPlaceFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// Writes the bytes over the regular file name in folder, for where no
+// temporary file can take its place; produce runs once more first to count
+// the bytes unless size tells them. The room is reserved before the first
+// old byte is overwritten, so a full disk or the file-size limit fails with
+// the file as it was. A write that fails after that leaves the file empty.
+// A file this call made is removed again on failure; a target that is no
+// regular file fails at once.
+bool WriteInPlace(int folder, const char* name, const ByteProducer& produce,
+                  std::optional<std::uint64_t> size) {
+  bool created = false;
+  int fd = ::openat(folder, name, kInPlaceFlags);
+  if (fd < 0 && errno == ENOENT) {
+    // O_EXCL follows no link, so the file removed on failure is this one.
+    fd = ::openat(folder, name, kInPlaceFlags | O_CREAT | O_EXCL, 0666);
+    created = fd >= 0;
+  }
   if (fd < 0) return false;
   Descriptor file(fd);
-  bool ok = WriteAll(fd, produce);
-  if (!file.Close()) ok = false;
-  return ok;
+  struct stat old;
+  if (::fstat(fd, &old) != 0 || !S_ISREG(old.st_mode)) return false;
+  // Undone on every way out but success, also when produce throws.
+  struct Undo {
+    int fd;
+    int folder;
+    const char* name;
+    bool created;
+    off_t size = -1;  // the size to cut the file back to; -1: it is untouched
+    bool keep = false;
+    ~Undo() {
+      if (keep) return;
+      if (created) {
+        ::unlinkat(folder, name, 0);
+      } else if (size >= 0) {
+        (void)::ftruncate(fd, size);
+      }
+    }
+  } undo{fd, folder, name, created};
+  if (!size) {
+    std::uint64_t counted = 0;
+    if (!CountBytes(produce, counted)) return false;
+    size = counted;
+  }
+  Progress progress;
+  if (*size > progress.sizeLimit || *size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+    errno = EFBIG;
+    return false;
+  }
+  if (*size > 0) {
+    undo.size = old.st_size;  // a reservation that fails half way may have grown the file
+    const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(*size));
+    // Where the file system cannot reserve room, the write goes ahead without.
+    if (error != 0 && error != EOPNOTSUPP && error != ENOSYS && error != EINVAL) {
+      errno = error;
+      return false;
+    }
+  }
+  undo.size = 0;  // from here on old bytes are overwritten
+  if (!WriteAll(fd, produce, progress) || ::ftruncate(fd, static_cast<off_t>(progress.written)) != 0)
+    return false;
+  undo.keep = true;
+  return file.Close();
 }
 
 }  // namespace
@@ -298,21 +396,31 @@ bool InputFile::Rewind() {
 }
 
 // The bytes go to a temporary file that then replaces the target, so that
-// no crash leaves a half-written file. Where that way is closed but a direct
-// write is not, the direct write does the job.
+// no crash leaves a half-written file. Where that way is closed but the file
+// can be written, it is written in place.
 bool WriteFileReplacing(const std::u16string& path, const ByteProducer& produce) {
   std::string target;
   if (!NativePath(path, target)) return false;
   Place place;
-  if (FindTarget(target, place)) {
-    const Outcome outcome = ReplaceThroughTemporary(place, produce);
-    if (outcome != Outcome::NotTried) return outcome == Outcome::Written;
-  }
-  return WriteDirectly(target, produce);
+  if (!FindTarget(target, place)) return WriteInPlace(AT_FDCWD, target.c_str(), produce, std::nullopt);
+  std::optional<std::uint64_t> size;
+  const Outcome outcome = ReplaceThroughTemporary(place, produce, size);
+  if (outcome != Outcome::NotTried) return outcome == Outcome::Written;
+  return WriteInPlace(place.folder(), place.name(), produce, size);
 }
 
 bool WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
   return WriteFileReplacing(path, [bytes](const ByteSink& sink) { return sink(bytes); });
+}
+
+bool EmptyFile(const std::u16string& path) {
+  std::string native;
+  if (!NativePath(path, native)) return false;
+  const int fd = ::open(native.c_str(), kInPlaceFlags);
+  if (fd < 0) return false;
+  Descriptor file(fd);
+  struct stat st;
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 && file.Close();
 }
 
 void SetWriteLimitForTesting(std::int64_t limit) noexcept { g_writeLimit = limit; }

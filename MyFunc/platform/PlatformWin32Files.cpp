@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -74,8 +76,8 @@ bool TargetAttributes(const wchar_t* path, DWORD& attributes) {
   return true;
 }
 
-// Writes piece to h; written counts the bytes of the file so far, for the
-// test hook's limit.
+// Writes piece to h; written counts the bytes of the file so far (also for
+// the test hook's limit).
 bool WritePiece(HANDLE h, std::string_view piece, std::uint64_t& written) {
   std::size_t done = 0;
   while (done < piece.size()) {
@@ -93,11 +95,22 @@ bool WritePiece(HANDLE h, std::string_view piece, std::uint64_t& written) {
   return true;
 }
 
-// Writes the bytes that produce gives to h, from the first.
-bool WriteAll(HANDLE h, const ByteProducer& produce) {
-  std::uint64_t written = 0;
+// Writes the bytes that produce gives to h, from the first; written counts
+// them.
+bool WriteAll(HANDLE h, const ByteProducer& produce, std::uint64_t& written) {
+  written = 0;
   auto sink = [&](std::string_view piece) { return WritePiece(h, piece, written); };
   return produce(sink);
+}
+
+// Runs produce without writing anything, to learn how many bytes it gives.
+bool CountBytes(const ByteProducer& produce, std::uint64_t& size) {
+  size = 0;
+  auto count = [&](std::string_view piece) {
+    size += piece.size();
+    return true;
+  };
+  return produce(count);
 }
 
 // An open file handle, closed at the latest when this goes, also when a
@@ -179,17 +192,19 @@ enum class Outcome { Written, Failed, NotTried };
 
 // Writes the bytes to a temporary file beside target (a full path with the
 // extended-length prefix) and moves it over target, which keeps its
-// attributes. NotTried when this way is closed (a target that is a folder,
-// a folder that takes no new file, a move that is refused), so that a
-// direct write can decide.
-Outcome ReplaceThroughTemporary(const std::wstring& target, const ByteProducer& produce) {
+// attributes. NotTried when this way is closed (a folder that takes no new
+// file, a move that is refused), so that a write in place can decide; size
+// then tells how many bytes produce gave, where it ran to the end. Failed
+// for a target that is a folder.
+Outcome ReplaceThroughTemporary(const std::wstring& target, const ByteProducer& produce,
+                                std::optional<std::uint64_t>& size) {
   const std::size_t slash = target.rfind(L'\\');
   if (slash == std::wstring::npos || slash + 1 == target.size()) return Outcome::NotTried;
   DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     attributes = FILE_ATTRIBUTE_NORMAL;
   } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    return Outcome::NotTried;
+    return Outcome::Failed;
   } else {
     constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                             FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -216,23 +231,90 @@ Outcome ReplaceThroughTemporary(const std::wstring& target, const ByteProducer& 
     }
   } cleanup{temporary};
   Handle file(h);
-  bool ok = WriteAll(h, produce);
+  std::uint64_t written = 0;
+  bool ok = WriteAll(h, produce, written);
   if (!file.Close()) ok = false;
   if (ok && MoveFileExW(temporary.c_str(), target.c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     cleanup.keep = true;
     return Outcome::Written;
   }
+  if (ok) size = written;
   return ok ? Outcome::NotTried : Outcome::Failed;
 }
 
-bool WriteDirectly(const wchar_t* path, const ByteProducer& produce) {
-  HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+// Cuts the file of h to size bytes.
+bool CutTo(HANDLE h, std::uint64_t size) {
+  LARGE_INTEGER at;
+  at.QuadPart = static_cast<LONGLONG>(size);
+  return SetFilePointerEx(h, at, nullptr, FILE_BEGIN) && SetEndOfFile(h);
+}
+
+// Writes the bytes over the file at path in place, for where no temporary
+// file can take its place; produce runs once more first to count the bytes
+// unless size tells them. The room is reserved before the first old byte is
+// overwritten, so a full disk fails with the file as it was. A write that
+// fails after that leaves the file empty. A file this call made is deleted
+// again on failure; a target that is no file on a disk (a pipe, a device)
+// fails at once. Others may go on reading the file while it is written (a
+// reader that shares no deletion is what refuses the move over it), and it
+// keeps its attributes.
+bool WriteInPlace(const wchar_t* path, const ByteProducer& produce, std::optional<std::uint64_t> size) {
+  bool created = false;
+  HANDLE h = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+  if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
+    // A new file (also the missing target of a link), deleted through its
+    // handle on failure.
+    h = CreateFileW(path, GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                    nullptr);
+    created = h != INVALID_HANDLE_VALUE && GetLastError() != ERROR_ALREADY_EXISTS;
+  }
   if (h == INVALID_HANDLE_VALUE) return false;
   Handle file(h);
-  bool ok = WriteAll(h, produce);
-  if (!file.Close()) ok = false;
-  return ok;
+  LARGE_INTEGER old;
+  if (GetFileType(h) != FILE_TYPE_DISK || !GetFileSizeEx(h, &old)) return false;
+  // Undone on every way out but success, also when produce throws.
+  struct Undo {
+    HANDLE h;
+    bool created;
+    std::int64_t size = -1;  // the size to cut the file back to; -1: it is untouched
+    bool keep = false;
+    ~Undo() {
+      if (keep) return;
+      if (created) {
+        FILE_DISPOSITION_INFO remove{TRUE};
+        SetFileInformationByHandle(h, FileDispositionInfo, &remove, sizeof remove);  // when the handle closes
+      } else if (size >= 0) {
+        CutTo(h, static_cast<std::uint64_t>(size));
+      }
+    }
+  } undo{h, created};
+  if (!size) {
+    std::uint64_t counted = 0;
+    if (!CountBytes(produce, counted)) return false;
+    size = counted;
+  }
+  if (*size > static_cast<std::uint64_t>(std::numeric_limits<LONGLONG>::max())) return false;
+  if (*size > static_cast<std::uint64_t>(old.QuadPart)) {
+    // Room beyond the end of the file; a smaller allocation would cut it.
+    undo.size = old.QuadPart;
+    FILE_ALLOCATION_INFO allocation;
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(*size);
+    if (!SetFileInformationByHandle(h, FileAllocationInfo, &allocation, sizeof allocation)) {
+      // Where the file system cannot reserve room (Wine cannot either), the
+      // write goes ahead without.
+      const DWORD error = GetLastError();
+      if (error != ERROR_INVALID_PARAMETER && error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION &&
+          error != ERROR_CALL_NOT_IMPLEMENTED)
+        return false;
+    }
+  }
+  undo.size = 0;  // from here on old bytes are overwritten
+  std::uint64_t written = 0;
+  if (!WriteAll(h, produce, written) || !CutTo(h, written)) return false;
+  undo.keep = true;
+  return file.Close();
 }
 
 }  // namespace
@@ -329,21 +411,32 @@ bool InputFile::Rewind() {
 }
 
 // The bytes go to a temporary file that then replaces the target, so that
-// no crash leaves a half-written file. Where that way is closed but a direct
-// write is not, the direct write does the job.
+// no crash leaves a half-written file. Where that way is closed but the file
+// can be written, it is written in place.
 bool WriteFileReplacing(const std::u16string& path, const ByteProducer& produce) {
   const wchar_t* wide = nullptr;
   if (!Wide(path, wide)) return false;
   const std::wstring target = FindTarget(wide);
+  std::optional<std::uint64_t> size;
   if (!target.empty()) {
-    const Outcome outcome = ReplaceThroughTemporary(target, produce);
+    const Outcome outcome = ReplaceThroughTemporary(target, produce, size);
     if (outcome != Outcome::NotTried) return outcome == Outcome::Written;
   }
-  return WriteDirectly(wide, produce);
+  return WriteInPlace(wide, produce, size);
 }
 
 bool WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
   return WriteFileReplacing(path, [bytes](const ByteSink& sink) { return sink(bytes); });
+}
+
+bool EmptyFile(const std::u16string& path) {
+  const wchar_t* wide = nullptr;
+  if (!Wide(path, wide)) return false;
+  HANDLE h = CreateFileW(wide, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  Handle file(h);
+  return GetFileType(h) == FILE_TYPE_DISK && SetEndOfFile(h) && file.Close();
 }
 
 void SetWriteLimitForTesting(std::int64_t limit) noexcept { g_writeLimit = limit; }

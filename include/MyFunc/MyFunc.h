@@ -127,8 +127,11 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 // Writes bytes as the whole new content of the file at path. They go to a
 // temporary file beside it that then replaces it, so no half-written file can
 // appear; a symbolic link stays a link and its target receives the bytes, and
-// the file keeps its permissions. On failure the result is false and no file
-// is left at path (an earlier file is deleted too).
+// the file keeps its permissions. On failure the result is false and an
+// earlier file stays as it was (where its folder takes no new file it is
+// written in place, its room reserved first; a write that fails after that
+// leaves it empty). A path that names no regular file (a FIFO, a device, a
+// folder) fails at once.
 bool WriteWholeFile(const std::u16string& path, std::string_view bytes);
 
 // ---- text files ------------------------------------------------------------

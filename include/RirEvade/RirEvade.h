@@ -274,9 +274,13 @@ class TJGdata {
   // CR LF, in UTF-8 with byte-order mark when the file was read as UTF-8 and
   // in the ANSI code page otherwise. The bytes go to a temporary file beside
   // fn that is renamed over it; a symbolic link stays a link, its target
-  // takes the bytes and keeps its permissions. True when written; on failure
-  // false, and neither the temporary file nor fn is left behind. The queue
-  // is kept. Never throws: running out of memory is a failed write.
+  // takes the bytes and keeps its permissions. Where the folder takes no new
+  // file, fn is written in place, its room reserved before the first old
+  // byte is overwritten. True when written; on failure false, the temporary
+  // file is gone and fn is removed or, where its folder refuses that, left
+  // empty: never a partial answer. A fn that is no regular file (a FIFO, a
+  // device) fails at once and is left alone. The queue is kept. Never
+  // throws: running out of memory is a failed write.
   bool SaveTempFile(const std::u16string& fn);
   // Resets the attribute write state: every force flag true, every current
   // attribute at its default.

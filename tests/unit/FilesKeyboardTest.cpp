@@ -51,6 +51,27 @@ TEST(Files, WriteFileReplacingLeavesNoTemporaryFile) {
   EXPECT_EQ(entries, 1);
 }
 
+TEST(Files, WriteWholeFileKeepsTheEarlierFileWhenAWriteFails) {
+  // Expected answers, reports and settings: only the exchange file is
+  // removed after a failed write.
+  for (const bool earlierFile : {true, false}) {
+    for (const std::int64_t limit : {0, 3, 70000}) {
+      SCOPED_TRACE(testing::Message() << "earlier file " << earlierFile << ", disk full after " << limit);
+      ScratchDir dir;
+      const std::u16string file = dir.File(u"expected.txt");
+      if (earlierFile) testsupport::WriteBytes(file, "the expected answer\r\n");
+      platform::SetWriteLimitForTesting(limit);
+      EXPECT_FALSE(WriteWholeFile(file, std::string(100000, 'x')));
+      platform::SetWriteLimitForTesting(-1);
+      EXPECT_EQ(FileFound(file), earlierFile);
+      if (earlierFile) {
+        EXPECT_EQ(testsupport::ReadBytes(file), "the expected answer\r\n");
+      }
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), earlierFile ? 1 : 0);
+    }
+  }
+}
+
 TEST(Files, WriteFileReplacingTakesTheBytesInPieces) {
   // Three pieces of 100 KB; the write limit counts across them.
   const std::string pieces[] = {std::string(100000, 'a'), std::string(100000, 'b'), std::string(100000, 'c')};

@@ -1,4 +1,5 @@
 // The front end's window settings file.
+#include <iterator>
 #include <optional>
 #include <tuple>
 
@@ -85,16 +86,18 @@ TEST(WindowSettings, MissingOrUnreadableFileGivesDefaults) {
   EXPECT_EQ(Of(ReadWindowSettings(dir.File(u"folder.dat"))), defaults);
 }
 
-TEST(WindowSettings, FailedWriteLeavesNoFile) {
+TEST(WindowSettings, FailedWriteKeepsTheEarlierFile) {
+  const std::string earlier = "\xEF\xBB\xBF" "1\r\n2\r\n3\r\n4\r\n5\r\n";
   for (std::int64_t limit : {0, 5}) {
     ScratchDir dir;
     const std::u16string path = dir.File(u"k739.dat");
-    WriteBytes(path, "\xEF\xBB\xBF" "1\r\n2\r\n3\r\n4\r\n5\r\n");
+    WriteBytes(path, earlier);
     MyFunc::platform::SetWriteLimitForTesting(limit);
     const bool written = k739::WriteWindowSettings(path, 50, 50, 320, 240, 161);
     MyFunc::platform::SetWriteLimitForTesting(-1);
     EXPECT_FALSE(written) << limit;
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << limit;  // neither the file nor a temporary
+    EXPECT_EQ(ReadBytes(path), earlier) << limit;  // and no temporary file beside it
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << limit;
   }
 }
 
