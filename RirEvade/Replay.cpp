@@ -199,8 +199,9 @@ void SendEntry(TJGdata& g, const TJwwEntNo& entry, const Overrides& o) {
 // Hands the sink the entry at position i when the replay does not give it
 // back.
 void ReportSkip(const TJGdata& g, std::size_t i, FindingSink* skipped) {
+  if (skipped == nullptr) return;
   Finding f;
-  if (skipped != nullptr && detail::ReplaySkipAt(g, i, f)) skipped->Report(f);
+  if (detail::ReplaySkipAt(g, i, f)) skipped->Report(f);
 }
 
 void ReportInterrupted(FindingSink* skipped) {
