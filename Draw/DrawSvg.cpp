@@ -30,6 +30,7 @@ void EntityFinding(std::vector<Finding>& findings, std::int32_t index, const cha
   f.entity = index;
   f.code = code;
   f.message = message;
+  f.severity = Severity::Error;  // the entity is not drawn
   findings.push_back(std::move(f));
 }
 

@@ -21,6 +21,7 @@ void Report(std::vector<Finding>& findings, ValueProblem p, const std::string& w
   f.code = p == ValueProblem::NonFinite ? "non-finite" : "huge-value";
   f.message = what + (p == ValueProblem::NonFinite ? " is not a finite number; not drawn"
                                                     : " lies beyond 1e12; not drawn");
+  f.severity = Severity::Error;
   findings.push_back(std::move(f));
 }
 
@@ -45,6 +46,7 @@ PaperScales ReadPaperScales(const TJGdata& g, std::vector<Finding>& findings) {
       f.code = "bad-scale";
       f.message = "scale of layer group " + std::to_string(k) +
                   " is not a positive number up to 1e12; 1 is used";
+      f.severity = Severity::Warning;
       findings.push_back(std::move(f));
     }
   }

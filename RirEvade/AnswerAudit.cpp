@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "MyFunc/MyFunc.h"
 #include "MyFunc/platform/Platform.h"
@@ -110,6 +111,8 @@ std::vector<Finding> AuditAnswerBytes(std::string_view bytes) {
       if (p < end && *p == u'\n') ++p;
     }
   }
+  Finding nul;
+  if (detail::NulEndsText(body, encoding, nul)) findings.push_back(std::move(nul));
   audit.End();
   SortByLine(findings);
   return findings;

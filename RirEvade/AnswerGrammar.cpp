@@ -132,7 +132,7 @@ std::string CountsTaken(const AnswerForm* forms, std::size_t count) {
 
 }  // namespace
 
-void AnswerAudit::Report(std::int32_t item, std::string_view code, std::string message) {
+void AnswerAudit::Report(std::int32_t item, const FindingCode& code, std::string message) {
   findings_.push_back(MakeFinding(line_, item, code, std::move(message)));
 }
 

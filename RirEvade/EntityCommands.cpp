@@ -1,5 +1,6 @@
 // Entity commands: each queues the lines of one entity in the form the host's
-// own exchange file gives it, or nothing for an entity without extent.
+// own exchange file gives it, or nothing for an entity that a rule of
+// Rules.h refuses (no extent, no visible text, a code not taken).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -18,9 +19,7 @@ namespace RirEvade {
 namespace {
 
 using detail::CommandLine;
-using detail::PointsCoincide;
-using detail::RadiusTooSmall;
-using detail::Vanishes;
+using detail::Refusal;
 
 // The key of text record code no; unknown codes give "ch", that of code 0.
 std::u16string_view TextKey(std::int32_t no) noexcept {
@@ -37,7 +36,7 @@ std::u16string TextHeader(std::u16string_view key, double x1, double y1, double 
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (PointsCoincide(x1, y1, x2, y2)) return;
+  if (detail::LineRefusal(x1, y1, x2, y2) != Refusal::kNone) return;
   SendMem(CommandLine("").Real(x1).Reals({y1, x2, y2}).Take());
 }
 
@@ -83,27 +82,25 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, std::int32_t co
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-  if (RadiusTooSmall(r)) return;
+  if (detail::CircleRefusal(r) != Refusal::kNone) return;
   SendMem(CommandLine("ci").Reals({x, y, r}).Take());
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
-  if (RadiusTooSmall(r) || Vanishes(h)) return;
+  if (detail::ArcRefusal(r, h) != Refusal::kNone) return;
   SendMem(CommandLine("ci").Reals({x, y, r, sa, ea, h, ka}).Take());
 }
 
 void TJGdata::S_Text(std::int32_t no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
-  if (Vanishes(x2) && Vanishes(y2)) return;
-  if (!detail::HasVisibleText(m)) return;
+  if (detail::TextRefusal(x2, y2, m) != Refusal::kNone) return;
   SendMem(TextHeader(TextKey(no), x1, y1, x2, y2));
   SendMem(detail::WithoutLineBreaks(m));
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) {
-  if (PointsCoincide(lx1, ly1, lx2, ly2)) return;
-  if (Vanishes(tx2) && Vanishes(ty2)) return;
+  if (detail::DimensionRefusal(lx1, ly1, lx2, ly2, tx2, ty2) != Refusal::kNone) return;
   std::u16string text = detail::HasVisibleText(m)
                             ? detail::WithoutLineBreaks(m)
                             : detail::DimensionLengthText(lx1, ly1, lx2, ly2);
@@ -114,51 +111,52 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (PointsCoincide(x1, y1, x2, y2)) return;
+  if (detail::LineRefusal(x1, y1, x2, y2) != Refusal::kNone) return;
   SendMem(CommandLine("sl").Reals({x1, y1, x2, y2}).Take());
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-  if (!detail::TriangleHasExtent(x1, y1, x2, y2, x3, y3)) return;
+  if (detail::Solid3Refusal(x1, y1, x2, y2, x3, y3) != Refusal::kNone) return;
   SendMem(CommandLine("sl").Reals({x1, y1, x2, y2, x3, y3}).Take());
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
-  // The first coinciding pair of corners decides; the three corners left are
-  // tested again by S_Solid3.
+  // The first coinciding pair of corners decides; the three corners left go
+  // as a three-corner solid.
   const double x[] = {x1, x2, x3, x4};
   const double y[] = {y1, y2, y3, y4};
+  if (detail::Solid4Refusal(x, y) != Refusal::kNone) return;
   const detail::Solid4Corners c = detail::Solid4Fallback(x, y);
   if (c.count == 3) {
     const int a = c.keep[0], b = c.keep[1], d = c.keep[2];
     S_Solid3(x[a], y[a], x[b], y[b], x[d], y[d]);
-  } else if (c.count == 4) {
+  } else {
     SendMem(CommandLine("sl").Reals({x1, y1, x2, y2, x3, y3, x4, y4}).Take());
   }
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        std::int32_t cod) {
-  if (!detail::DiscHasExtent(r, h) || !detail::IsSolidCCode(cod)) return;
+  if (detail::SolidCRefusal(r, h, cod) != Refusal::kNone) return;
   SendMem(CommandLine("sc").Reals({x, y, r, h, ka, sa, da}).Text(" ").Int(cod).Take());
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        std::int32_t cod) {
-  if (!detail::DiscHasExtent(r, h) || !detail::IsSolidDCode(cod)) return;
+  if (detail::SolidDRefusal(r, h, cod) != Refusal::kNone) return;
   SendMem(CommandLine("se").Reals({x, y, r, h, ka, sa, da}).Text(" ").Int(cod).Take());
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (!detail::RingHasExtent(r, h, ri)) return;
+  if (detail::RingRefusal(r, h, ri) != Refusal::kNone) return;
   SendMem(CommandLine("so").Reals({x, y, r, h, ka, sa, da, ri}).Take());
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (!detail::RingHasExtent(r, h, ri)) return;
+  if (detail::RingRefusal(r, h, ri) != Refusal::kNone) return;
   SendMem(CommandLine("sg").Reals({x, y, r, h, ka, sa, da, ri}).Take());
 }
 

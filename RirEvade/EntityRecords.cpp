@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "RirEvade/detail/Audit.h"
 #include "RirEvade/detail/FindingCodes.h"
 #include "RirEvade/detail/Reader.h"
 #include "RirEvade/detail/Rules.h"
@@ -59,6 +60,14 @@ void TempLineParser::TextOrDimension(std::int32_t code) {
   if (sink_ != nullptr && !HasVisibleText(Item(5))) {
     Report(5, codes::kTextMissing,
            Item(5).empty() ? "the text is empty" : "the text holds no visible character");
+  }
+  if (sink_ != nullptr && n() > 6) {
+    // Without a double quote before it the text is one item, cut at a blank.
+    const std::size_t dropped = n() - 6;
+    Report(6, codes::kTextUnquoted,
+           "the text does not follow a double quote and ends at its first blank: " +
+               Quoted(Item(5)) + " is read, the " + std::to_string(dropped) +
+               (dropped == 1 ? " item behind it is dropped" : " items behind it are dropped"));
   }
   if (code == 2 && g_.w_DimFl) {
     if (sink_ != nullptr && !dimensionLine_) {

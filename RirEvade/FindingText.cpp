@@ -55,12 +55,13 @@ std::string Quoted(std::u16string_view item) {
   return out;
 }
 
-Finding MakeFinding(std::int32_t line, std::int32_t item, std::string_view code, std::string message) {
+Finding MakeFinding(std::int32_t line, std::int32_t item, const FindingCode& code, std::string message) {
   Finding f;
   f.line = line;
   f.item = item;
-  f.code = std::string(code);
+  f.code = std::string(code.name);
   f.message = std::move(message);
+  f.severity = code.severity;
   return f;
 }
 

@@ -84,7 +84,7 @@ void TempLineParser::DispatchReporting() {
   }
 }
 
-void TempLineParser::Report(std::int32_t item, std::string_view code, std::string message) {
+void TempLineParser::Report(std::int32_t item, const FindingCode& code, std::string message) {
   pending_.push_back(MakeFinding(line_, item, code, std::move(message)));
 }
 

@@ -1,4 +1,5 @@
-// Replaying stored entities as output commands, with stored or new attributes.
+// Replaying stored entities as output commands, with stored or new attributes,
+// and on request reporting what is not given back.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
 #include "RirEvade/detail/Internals.h"
+#include "RirEvade/detail/ReplaySkip.h"
 #include "RirEvade/detail/Vocabulary.h"
 
 namespace RirEvade {
@@ -74,11 +76,7 @@ void SendTextAttributes(TJGdata& g, std::int32_t a6, std::int32_t a7, const TJww
   g.S_Font(t.fo);
 }
 
-// The parameters of a replay: a1 layer group, a2 layer, a3 colour, a4 line
-// type, a5 width, a6 text colour, a7 text cc value, a8 RGB value of solids.
-struct Overrides {
-  std::int32_t a1, a2, a3, a4, a5, a6, a7, a8;
-};
+using Overrides = detail::Internals::ReplayParameters;
 
 // One stored entity as output commands: its attributes, then the entity.
 // kind tells apart the kinds that share a record type.
@@ -198,6 +196,18 @@ void SendEntry(TJGdata& g, const TJwwEntNo& entry, const Overrides& o) {
   VisitEntity(std::as_const(g), entry, [&](const auto& e) { Send(g, e, entry.yn, o); });
 }
 
+// Hands the sink the entry at position i when the replay does not give it
+// back.
+void ReportSkip(const TJGdata& g, std::size_t i, FindingSink* skipped) {
+  if (skipped == nullptr) return;
+  Finding f;
+  if (detail::ReplaySkipAt(g, i, f)) skipped->Report(f);
+}
+
+void ReportInterrupted(FindingSink* skipped) {
+  if (skipped != nullptr) skipped->Report(detail::ReplayInterrupted());
+}
+
 }  // namespace
 
 void TJGdata::SendEntLine(std::int32_t no, std::int32_t a1, std::int32_t a2, std::int32_t a3,
@@ -300,28 +310,54 @@ void TJGdata::SendEntSldG(std::int32_t no, std::int32_t a1, std::int32_t a2, std
 
 void TJGdata::S_EntAll(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
                        std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8) {
-  if (Zusun) SendMem(u"bz");
-  const std::size_t count = std::min(static_cast<std::size_t>(std::max(EntN, 0)), EntNo.size());
-  ReserveReplay(*this, count);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i % 100 == 0 && MyFunc::EscPressed()) {
-      StopRirEvade();
-      break;
-    }
-    SendEntry(*this, EntNo[i], {a1, a2, a3, a4, a5, a6, a7, a8});
-  }
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+  detail::Internals::EntAll(*this, {a1, a2, a3, a4, a5, a6, a7, a8}, nullptr);
+}
+
+void TJGdata::S_EntAll(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
+                       std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8,
+                       FindingSink& skipped) {
+  detail::Internals::EntAll(*this, {a1, a2, a3, a4, a5, a6, a7, a8}, &skipped);
 }
 
 void TJGdata::S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
                         std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8) {
-  if (Zusun) SendMem(u"bz");
+  detail::Internals::EntAllp(*this, {a1, a2, a3, a4, a5, a6, a7, a8}, nullptr);
+}
+
+void TJGdata::S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
+                        std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8,
+                        FindingSink& skipped) {
+  detail::Internals::EntAllp(*this, {a1, a2, a3, a4, a5, a6, a7, a8}, &skipped);
+}
+
+}  // namespace RirEvade
+
+namespace RirEvade::detail {
+
+void Internals::EntAll(TJGdata& g, const ReplayParameters& o, FindingSink* skipped) {
+  if (g.Zusun) g.SendMem(u"bz");
+  const std::size_t count = std::min(static_cast<std::size_t>(std::max(g.EntN, 0)), g.EntNo.size());
+  ReserveReplay(g, count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i % 100 == 0 && MyFunc::EscPressed()) {
+      g.StopRirEvade();
+      ReportInterrupted(skipped);
+      break;
+    }
+    ReportSkip(g, i, skipped);
+    SendEntry(g, g.EntNo[i], o);
+  }
+  g.S_LGrp(g.CurLGrp);
+  g.S_Lay(g.CurLay);
+}
+
+void Internals::EntAllp(TJGdata& g, const ReplayParameters& o, FindingSink* skipped) {
+  if (g.Zusun) g.SendMem(u"bz");
   std::int32_t group = 0;
   std::int32_t highestGroup = 0;
   bool interrupted = false;
-  const std::size_t count = std::min(static_cast<std::size_t>(std::max(EntN, 0)), EntNo.size());
-  ReserveReplay(*this, count);
+  const std::size_t count = std::min(static_cast<std::size_t>(std::max(g.EntN, 0)), g.EntNo.size());
+  ReserveReplay(g, count);
 
   // First pass: everything but the lines of curve groups, which are noted
   // with their positions in the index for the second pass.
@@ -331,18 +367,20 @@ void TJGdata::S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::
       interrupted = true;
       break;
     }
-    const TJwwEntNo e = EntNo[i];
+    // Skipped grouped lines are reported here too, in index order.
+    ReportSkip(g, i, skipped);
+    const TJwwEntNo e = g.EntNo[i];
     const auto position = static_cast<std::int32_t>(i);
     if (e.yn != EntKind::Line) {
-      SendEntry(*this, e, {a1, a2, a3, a4, a5, a6, a7, a8});
+      SendEntry(g, e, o);
       continue;
     }
-    const TJwwEntLine* line = At(EntLine, e.no);
+    const TJwwEntLine* line = At(g.EntLine, e.no);
     if (line && line->CrvNo > 0) {
       highestGroup = std::max(highestGroup, line->CrvNo);
       grouped.emplace_back(line->CrvNo, position);
     } else {
-      SendEntLineP(e.no, position, group, a1, a2, a3, a4, a5);
+      g.SendEntLineP(e.no, position, group, o.a1, o.a2, o.a3, o.a4, o.a5);
     }
   }
 
@@ -363,17 +401,20 @@ void TJGdata::S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::
         const bool last = k + 1 == grouped.size() || grouped[k + 1].first != j;
         const std::int32_t lookAhead =
             last ? static_cast<std::int32_t>(std::min<std::int64_t>(
-                       static_cast<std::int64_t>(EntN) + 1, INT32_MAX))
+                       static_cast<std::int64_t>(g.EntN) + 1, INT32_MAX))
                  : grouped[k + 1].second - 1;
-        SendEntLineP(EntNo[static_cast<std::size_t>(position)].no, lookAhead, group, a1, a2, a3,
-                     a4, a5);
+        g.SendEntLineP(g.EntNo[static_cast<std::size_t>(position)].no, lookAhead, group, o.a1, o.a2,
+                       o.a3, o.a4, o.a5);
       }
       if (j == INT32_MAX) break;
     }
   }
-  if (interrupted) StopRirEvade();
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+  if (interrupted) {
+    g.StopRirEvade();
+    ReportInterrupted(skipped);
+  }
+  g.S_LGrp(g.CurLGrp);
+  g.S_Lay(g.CurLay);
 }
 
-}  // namespace RirEvade
+}  // namespace RirEvade::detail

@@ -52,6 +52,8 @@ void LoadTempFileBytes(TJGdata& g, std::string_view bytes, FindingSink* sink) {
   std::optional<DecodeCheck> decodeCheck;
   if (sink != nullptr) decodeCheck.emplace(body, encoding);
   ParsePieces(parser, pieces, decodeCheck ? &*decodeCheck : nullptr);
+  Finding nul;
+  if (sink != nullptr && NulEndsText(body, encoding, nul)) sink->Report(nul);
 }
 
 bool LoadTempFile(TJGdata& g, const std::u16string& fn) {

@@ -1,5 +1,5 @@
-// Findings of a load and of the answer's audits, handed over as lists the
-// caller releases.
+// Findings of a load, of the answer's audits and of what a replay does not
+// give back, handed over as lists the caller releases.
 #include <cstring>
 #include <memory>
 #include <string>
@@ -92,6 +92,13 @@ rirevade_status rirevade_audit_queue(const rirevade_exchange* ex, rirevade_findi
   });
 }
 
+rirevade_status rirevade_replay_skips(const rirevade_exchange* ex, rirevade_findings** findings) {
+  if (findings != nullptr) *findings = nullptr;
+  return Read(ex, findings, [&](const rirevade_exchange& e) {
+    return HandOver(RirEvade::ReplaySkips(e.jg), findings);
+  });
+}
+
 int32_t rirevade_findings_count(const rirevade_findings* findings) {
   return findings == nullptr ? 0 : static_cast<int32_t>(findings->items.size());
 }
@@ -100,7 +107,8 @@ rirevade_status rirevade_findings_get(const rirevade_findings* findings, int32_t
   if (findings == nullptr || out == nullptr) return RIREVADE_NULL;
   if (i < 0 || static_cast<std::size_t>(i) >= findings->items.size()) return RIREVADE_RANGE;
   const RirEvade::Finding& f = findings->items[static_cast<std::size_t>(i)];
-  *out = rirevade_finding{f.line, f.item, f.entity, f.code.c_str(), f.message.c_str()};
+  *out = rirevade_finding{f.line, f.item, f.entity, static_cast<int32_t>(f.severity), f.code.c_str(),
+                          f.message.c_str()};
   return RIREVADE_OK;
 }
 

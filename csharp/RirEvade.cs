@@ -147,15 +147,21 @@ public struct DrawView { public double left, top, scale; public int width, heigh
 
 public class Drawing { public string Svg; public DrawView View; }
 
-// Something a load passed over, replaced or could not decode, or that the
-// host cannot take as written in an answer: 1-based line (0 for none),
-// 0-based item (-1 for the whole line), position in the entity index (-1 for
-// none), a stable code and a message.
+// How serious a finding is.
+public enum Severity { Note = 0, Warning = 1, Error = 2 }
+
+// Something a load passed over, replaced or could not decode, that the host
+// cannot take as written in an answer, or that a replay does not give back:
+// 1-based line (0 for none), 0-based item (-1 for the whole line), position
+// in the entity index (-1 for none), its severity, a stable code and a
+// message.
 public class Finding {
   public int Line, Item, Entity;
+  public Severity Severity;
   public string Code, Message;
   public override string ToString() {
-    return Line + (Item >= 0 ? ":" + (Item + 1) : "") + ": " + Code + ": " + Message;
+    return Line + (Item >= 0 ? ":" + (Item + 1) : "") + ": " + Severity.ToString().ToLowerInvariant() + ": " +
+           Code + ": " + Message;
   }
 }
 
@@ -281,12 +287,13 @@ public static class Native {
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_draw_svg(IntPtr ex, IntPtr options, out IntPtr svg, out UIntPtr len, out DrawView view);
   [DllImport(Lib, CallingConvention = C)] public static extern void rirevade_free(IntPtr p);
   [StructLayout(LayoutKind.Sequential)]
-  public struct NFinding { public int line, item, entity; public IntPtr code, message; }
+  public struct NFinding { public int line, item, entity, severity; public IntPtr code, message; }
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_open_checked(byte[] path, UIntPtr len, out IntPtr ex, out IntPtr findings);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_read_checked(IntPtr ex, byte[] path, UIntPtr len, out IntPtr findings);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_audit_answer_file(byte[] path, UIntPtr len, out IntPtr findings);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_audit_answer_bytes(byte[] bytes, UIntPtr len, out IntPtr findings);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_audit_queue(IntPtr ex, out IntPtr findings);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_replay_skips(IntPtr ex, out IntPtr findings);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_findings_count(IntPtr findings);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_findings_get(IntPtr findings, int i, out NFinding f);
   [DllImport(Lib, CallingConvention = C)] public static extern void rirevade_findings_free(IntPtr findings);
@@ -416,6 +423,15 @@ public sealed class Exchange : IDisposable {
     return TakeFindings(list);
   }
 
+  // What a replay (S_EntAll, S_EntAllp) would not give back, in index order:
+  // code "not-replayed", Entity the index position, the kind and the reason
+  // in the message.
+  public List<Finding> ReplaySkips() {
+    IntPtr list;
+    Check(Native.rirevade_replay_skips(H, out list));
+    return TakeFindings(list);
+  }
+
   // The findings of a list the library handed over; the list is released.
   static List<Finding> TakeFindings(IntPtr list) {
     try {
@@ -424,7 +440,7 @@ public sealed class Exchange : IDisposable {
       for (int i = 0; i < n; ++i) {
         Native.NFinding f;
         Check(Native.rirevade_findings_get(list, i, out f));
-        found.Add(new Finding { Line = f.line, Item = f.item, Entity = f.entity,
+        found.Add(new Finding { Line = f.line, Item = f.item, Entity = f.entity, Severity = (Severity)f.severity,
                                 Code = Native.NulTerminated(f.code), Message = Native.NulTerminated(f.message) });
       }
       return found;

@@ -583,14 +583,20 @@ RIREVADE_API rirevade_status rirevade_draw_svg(const rirevade_exchange* ex, cons
 RIREVADE_API void rirevade_free(void* p);
 
 /* ---- diagnostics --------------------------------------------------------
- * What a load passed over, replaced or could not decode, and what in a
- * plug-in's answer the host cannot take as written. Each call hands over a
- * list of findings that the caller owns and releases with
- * rirevade_findings_free; the texts of a finding live as long as its list.
- * The codes are stable and listed in the guide. */
+ * What a load passed over, replaced or could not decode, what in a plug-in's
+ * answer the host cannot take as written, and what a replay does not give
+ * back. Each call hands over a list of findings that the caller owns and
+ * releases with rirevade_findings_free; the texts of a finding live as long
+ * as its list. The codes and their severities are stable and listed in the
+ * guide. */
 
 /* A list of findings. */
 typedef struct rirevade_findings rirevade_findings;
+
+/* How serious a finding is (rirevade_finding.severity). */
+#define RIREVADE_SEVERITY_NOTE 0    /* a form the host writes on purpose was normalised */
+#define RIREVADE_SEVERITY_WARNING 1 /* a value was replaced or cut */
+#define RIREVADE_SEVERITY_ERROR 2   /* a line, part of it or an entity was ignored */
 
 /* One finding. `code` and `message` are NUL-terminated UTF-8 owned by the
  * list; `code` is lower case with hyphens ("not-a-number"). */
@@ -598,6 +604,7 @@ typedef struct rirevade_finding {
   int32_t line;        /* 1-based line of the file; 0 when not tied to a line */
   int32_t item;        /* 0-based item of that line; -1 for the whole line */
   int32_t entity;      /* position in the entity index; -1 for none */
+  int32_t severity;    /* RIREVADE_SEVERITY_NOTE, _WARNING or _ERROR */
   const char* code;
   const char* message;
 } rirevade_finding;
@@ -627,6 +634,13 @@ RIREVADE_API rirevade_status rirevade_audit_answer_bytes(const char* bytes, size
 /* The findings of the answer rirevade_save would write now, and characters
  * the ANSI code page lacks when the answer is written in it (MojiCode 0). */
 RIREVADE_API rirevade_status rirevade_audit_queue(const rirevade_exchange* ex, rirevade_findings** findings);
+
+/* What a replay (rirevade_s_ent_all or _allp, whatever their parameters)
+ * would not give back, in index order: one finding "not-replayed" per entity,
+ * with its index position in `entity` and its kind and the reason in the
+ * message (a block reference, a code "sc" or "se" does not take, an entity
+ * without extent or visible text, an entry that names no record). */
+RIREVADE_API rirevade_status rirevade_replay_skips(const rirevade_exchange* ex, rirevade_findings** findings);
 
 /* How many findings the list holds; 0 for NULL. */
 RIREVADE_API int32_t rirevade_findings_count(const rirevade_findings* findings);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RirEvade/Finding.h"
+#include "RirEvade/detail/FindingCodes.h"
 #include "RirEvade/detail/Reader.h"
 
 namespace RirEvade::detail {
@@ -34,7 +35,7 @@ class AnswerAudit {
   void CheckLineRecord(const LineItems& items);
   void CheckItems(const LineItems& items, std::string_view pattern);
   bool CheckKeyValue(const AnswerForm& form, std::u16string_view value);
-  void Report(std::int32_t item, std::string_view code, std::string message);
+  void Report(std::int32_t item, const FindingCode& code, std::string message);
   void IncompleteDimension(std::string why);
 
   std::vector<Finding>& findings_;

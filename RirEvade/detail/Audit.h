@@ -11,6 +11,7 @@
 
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/Finding.h"
+#include "RirEvade/detail/FindingCodes.h"
 
 namespace RirEvade::detail {
 
@@ -42,7 +43,8 @@ bool IsHexValue(std::u16string_view s) noexcept;
 // \u{XXXX}, and a long item cut after 40 units with "...".
 std::string Quoted(std::u16string_view item);
 
-Finding MakeFinding(std::int32_t line, std::int32_t item, std::string_view code, std::string message);
+// A finding with the code's name and severity.
+Finding MakeFinding(std::int32_t line, std::int32_t item, const FindingCode& code, std::string message);
 
 // The finding of an item with a number fault other than kNone; text is what
 // was read as the number (the item, or the part behind a key).
@@ -51,6 +53,14 @@ Finding NumberFinding(NumberFault fault, std::int32_t line, std::int32_t item,
 
 // The finding of a line whose count U+FFFD stand for undecodable bytes.
 Finding UndecodableFinding(std::int32_t line, std::int32_t item, std::size_t count);
+
+// ---- a NUL that ends the text ----
+
+// The finding of a NUL that ends the text of body (the file's bytes without
+// the byte-order mark, in encoding) while bytes other than NUL follow it: at
+// the NUL's line, with how many bytes and lines behind it are not read.
+// False, leaving finding alone, when the text has no such NUL.
+bool NulEndsText(std::string_view body, MyFunc::TextEncoding encoding, Finding& finding);
 
 // ---- decoding ----
 

@@ -97,6 +97,15 @@ struct Internals {
   static void FillText(const TJGdata& g, TJwwEntText& t, std::int32_t no, double x1, double y1,
                        double x2, double y2, std::u16string st);
 
+  // The parameters of a replay: a1 layer group, a2 layer, a3 colour, a4 line
+  // type, a5 width, a6 text colour, a7 text cc value, a8 RGB value of solids.
+  struct ReplayParameters {
+    std::int32_t a1, a2, a3, a4, a5, a6, a7, a8;
+  };
+  // S_EntAll and S_EntAllp; with a sink, also what they do not give back.
+  static void EntAll(TJGdata& g, const ReplayParameters& o, FindingSink* skipped);
+  static void EntAllp(TJGdata& g, const ReplayParameters& o, FindingSink* skipped);
+
   // The reader's line parser, which works on the current attributes directly
   // (RirEvade/detail/Reader.h).
   class TempLineParser;

@@ -16,6 +16,7 @@
 #include "MyFunc/platform/Platform.h"
 #include "RirEvade/Finding.h"
 #include "RirEvade/RirEvade.h"
+#include "RirEvade/detail/FindingCodes.h"
 #include "RirEvade/detail/Internals.h"
 
 namespace RirEvade::detail {
@@ -267,7 +268,7 @@ class Internals::TempLineParser {
 
   // Splits, dispatches and reports a line's findings with the entity it made.
   void DispatchReporting();
-  void Report(std::int32_t item, std::string_view code, std::string message);
+  void Report(std::int32_t item, const FindingCode& code, std::string message);
   void CheckReal(std::size_t k, std::string_view context = {});
   void CheckInteger(std::size_t k);
   // The integer that text, the part of the first item behind its key, holds.

@@ -1,11 +1,12 @@
 // The rules that the entity commands and the entity builders share: the
-// geometric tolerance and what has extent, and how out-of-range values are
-// replaced. Differences and comparisons of the tolerance are evaluated at
-// extended precision.
+// geometric tolerance and what has extent, why a command queues nothing, and
+// how out-of-range values are replaced. Differences and comparisons of the
+// tolerance are evaluated at extended precision.
 #ifndef RIREVADE_DETAIL_RULES_H
 #define RIREVADE_DETAIL_RULES_H
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -62,17 +63,88 @@ inline bool TriangleHasExtent(double x1, double y1, double x2, double y2, double
 // Circular solids need a radius and a flattening ratio.
 inline bool DiscHasExtent(double r, double h) noexcept { return !RadiusTooSmall(r) && !Vanishes(h); }
 
-// The codes of "sc" solids (100, 5, 0, -1) and of "se" solids (100, 0).
-inline bool IsSolidCCode(std::int32_t cod) noexcept {
-  return cod == 100 || cod == 5 || cod == 0 || cod == -1;
+// The codes "sc" solids take (S_SolidC) and those "se" solids take (S_SolidD).
+inline constexpr std::int32_t kSolidCCodes[] = {100, 5, 0, -1};
+inline constexpr std::int32_t kSolidDCodes[] = {100, 0};
+
+template <std::size_t N>
+constexpr bool IsOneOf(std::int32_t cod, const std::int32_t (&codes)[N]) noexcept {
+  for (std::int32_t c : codes) {
+    if (c == cod) return true;
+  }
+  return false;
 }
-inline bool IsSolidDCode(std::int32_t cod) noexcept { return cod == 100 || cod == 0; }
+inline bool IsSolidCCode(std::int32_t cod) noexcept { return IsOneOf(cod, kSolidCCodes); }
+inline bool IsSolidDCode(std::int32_t cod) noexcept { return IsOneOf(cod, kSolidDCodes); }
 
 // The ring solids "so" and "sg" also need an inner radius that is not too
 // small and lies below the outer one by more than the tolerance.
 inline bool RingHasExtent(double r, double h, double ri) noexcept {
   return DiscHasExtent(r, h) && !RadiusTooSmall(ri) &&
          static_cast<long double>(ri) < static_cast<long double>(r) - kEpsilon;
+}
+
+// ---- why an entity command queues nothing ----
+
+// The reason an entity command queues nothing for its arguments; kNone when
+// it queues the entity. The commands and the replay's report of what it does
+// not give back (ReplaySkips) ask the same functions, so they cannot differ.
+enum class Refusal : unsigned char {
+  kNone,
+  kEndsCoincide,     // a line, a two-point solid, a dimension's line: the ends coincide
+  kRadiusTooSmall,   // circles, arcs, circular solids: the radius is at most 1E-10
+  kFlatVanishes,     // arcs, circular solids: the flattening ratio vanishes
+  kVectorVanishes,   // texts, a dimension's text: the direction vector vanishes
+  kNoVisibleText,    // texts: nothing but blanks and control units
+  kCornersCoincide,  // three- and four-corner solids: fewer than three distinct corners
+  kCodeNotTaken,     // "sc", "se": a code the command does not take
+  kInnerRadius,      // "so", "sg": the inner radius too small or not below the outer one
+};
+
+inline Refusal LineRefusal(double x1, double y1, double x2, double y2) noexcept {
+  return PointsCoincide(x1, y1, x2, y2) ? Refusal::kEndsCoincide : Refusal::kNone;
+}
+
+inline Refusal CircleRefusal(double r) noexcept {
+  return RadiusTooSmall(r) ? Refusal::kRadiusTooSmall : Refusal::kNone;
+}
+
+inline Refusal ArcRefusal(double r, double h) noexcept {
+  if (RadiusTooSmall(r)) return Refusal::kRadiusTooSmall;
+  return Vanishes(h) ? Refusal::kFlatVanishes : Refusal::kNone;
+}
+
+inline Refusal Solid3Refusal(double x1, double y1, double x2, double y2, double x3,
+                             double y3) noexcept {
+  return TriangleHasExtent(x1, y1, x2, y2, x3, y3) ? Refusal::kNone : Refusal::kCornersCoincide;
+}
+
+// Four corners: the first coinciding pair decides, and the three corners
+// left go as a three-corner solid.
+inline Refusal Solid4Refusal(const double (&x)[4], const double (&y)[4]) noexcept {
+  const Solid4Corners c = Solid4Fallback(x, y);
+  if (c.count == 4) return Refusal::kNone;
+  if (c.count == 0) return Refusal::kCornersCoincide;
+  const int a = c.keep[0], b = c.keep[1], d = c.keep[2];
+  return Solid3Refusal(x[a], y[a], x[b], y[b], x[d], y[d]);
+}
+
+inline Refusal SolidCRefusal(double r, double h, std::int32_t cod) noexcept {
+  const Refusal disc = ArcRefusal(r, h);
+  if (disc != Refusal::kNone) return disc;
+  return IsSolidCCode(cod) ? Refusal::kNone : Refusal::kCodeNotTaken;
+}
+
+inline Refusal SolidDRefusal(double r, double h, std::int32_t cod) noexcept {
+  const Refusal disc = ArcRefusal(r, h);
+  if (disc != Refusal::kNone) return disc;
+  return IsSolidDCode(cod) ? Refusal::kNone : Refusal::kCodeNotTaken;
+}
+
+inline Refusal RingRefusal(double r, double h, double ri) noexcept {
+  const Refusal disc = ArcRefusal(r, h);
+  if (disc != Refusal::kNone) return disc;
+  return RingHasExtent(r, h, ri) ? Refusal::kNone : Refusal::kInnerRadius;
 }
 
 // ---- texts ----
@@ -84,6 +156,18 @@ inline bool HasVisibleText(std::u16string_view s) noexcept {
     if (c > u' ' && c != u'\u3000') return true;
   }
   return false;
+}
+
+inline Refusal TextRefusal(double x2, double y2, std::u16string_view m) noexcept {
+  if (Vanishes(x2) && Vanishes(y2)) return Refusal::kVectorVanishes;
+  return HasVisibleText(m) ? Refusal::kNone : Refusal::kNoVisibleText;
+}
+
+// A dimension without a text of its own gets the length of its line.
+inline Refusal DimensionRefusal(double lx1, double ly1, double lx2, double ly2, double tx2,
+                                double ty2) noexcept {
+  if (PointsCoincide(lx1, ly1, lx2, ly2)) return Refusal::kEndsCoincide;
+  return Vanishes(tx2) && Vanishes(ty2) ? Refusal::kVectorVanishes : Refusal::kNone;
 }
 
 // The text of a dimension without a text of its own: the length of its line,

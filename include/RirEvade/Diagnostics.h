@@ -1,5 +1,6 @@
-// Diagnostics: what a load passed over, replaced or could not decode, and
-// what in a plug-in's answer the host cannot take as written.
+// Diagnostics: what a load passed over, replaced or could not decode, what
+// in a plug-in's answer the host cannot take as written, and what a replay
+// does not give back.
 //
 // Reading stays silent: OpenTempFile(fn) reports nothing. The overload
 // OpenTempFile(fn, sink) reads exactly the same and also hands every finding
@@ -9,8 +10,8 @@
 //   jg.OpenTempFile(path, findings);
 //   for (const RirEvade::Finding& f : findings.items) ...
 //
-// Findings name the 1-based line, the 0-based item and a stable code (see
-// docs/guide.md for the list of codes).
+// Findings name the 1-based line, the 0-based item, a stable code and its
+// severity (see docs/guide.md for the list of codes).
 #ifndef RIREVADE_DIAGNOSTICS_H
 #define RIREVADE_DIAGNOSTICS_H
 
@@ -40,6 +41,15 @@ bool AuditAnswerFile(const std::u16string& path, std::vector<Finding>& findings)
 // grammar as above, and characters the ANSI code page lacks (written as '?')
 // when the answer is written in it (MojiCode false).
 std::vector<Finding> AuditQueue(const TJGdata& g);
+
+// What a replay of g (S_EntAll or S_EntAllp, whatever their parameters) would
+// not give back, in index order: one finding "not-replayed" per entity, with
+// its index position in `entity` and its kind and the reason in the message:
+// a block reference (never replayed), an entity its command refuses (a code
+// the answer's "sc" or "se" does not take, no extent, no visible text), an
+// index entry that names no record. The replay's overloads with a sink report
+// the same as they go.
+std::vector<Finding> ReplaySkips(const TJGdata& g);
 
 }  // namespace RirEvade
 

@@ -1,13 +1,27 @@
-// One finding about an exchange: something a reader, an audit or a drawing
-// passed over, replaced or could not use, and where it was.
+// One finding about an exchange: something a reader, an audit, a replay or a
+// drawing passed over, replaced or could not use, where it was, and how
+// serious it is.
 #ifndef RIREVADE_FINDING_H
 #define RIREVADE_FINDING_H
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace RirEvade {
+
+// How serious a finding is; the values order them from least to most serious.
+enum class Severity : std::int32_t {
+  Note = 0,     // a form the host writes on purpose was normalised (a solid stored with fewer corners)
+  Warning = 1,  // a value was replaced or cut: read as 0, out of range, a line cut
+  Error = 2,    // a line, part of it or an entity was ignored
+};
+
+// "note", "warning" or "error".
+constexpr std::string_view SeverityName(Severity severity) noexcept {
+  return severity == Severity::Note ? "note" : severity == Severity::Error ? "error" : "warning";
+}
 
 struct Finding {
   std::int32_t line = 0;     // 1-based line of the file; 0 when not tied to a line
@@ -15,6 +29,7 @@ struct Finding {
   std::int32_t entity = -1;  // position in the entity index (EntNo); -1 for none
   std::string code;          // stable code in lower case with hyphens, e.g. "non-finite"
   std::string message;       // a short sentence in English, UTF-8
+  Severity severity = Severity::Warning;  // each code has one severity (see docs/guide.md)
 };
 
 // Receives findings one at a time, in the order they are found.

@@ -369,6 +369,15 @@ class TJGdata {
   // framed by "pl" and "#", in ascending group number.
   void S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
                  std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8);
+  // As S_EntAll and S_EntAllp, and hands `skipped` every entity the replay
+  // does not give back, in index order, as ReplaySkips (Diagnostics.h) lists
+  // them, and a "replay-interrupted" finding when Escape stops it.
+  void S_EntAll(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
+                std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8,
+                FindingSink& skipped);
+  void S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
+                 std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8,
+                 FindingSink& skipped);
 
   // ---- building entities in memory (as the reader stores them) ----
 

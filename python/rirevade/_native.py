@@ -98,7 +98,7 @@ CCounts = _struct("CCounts", [(n, c_int32) for n in (
 CLayer = _struct("CLayer", "state:i name:t".split())
 CDrawOptions = _struct("CDrawOptions", "fit:i width:i height:i margin:i".split() +
                        [("background", c_char_p), ("background_len", c_size_t)])
-CFinding = _struct("CFinding", "line:i item:i entity:i".split() +
+CFinding = _struct("CFinding", "line:i item:i entity:i severity:i".split() +
                    [("code", c_char_p), ("message", c_char_p)])
 CDrawView = _struct("CDrawView", "left:d top:d scale:d width:i height:i".split())
 
@@ -195,6 +195,7 @@ _proto("read_checked", ["hs", POINTER(c_void_p)])
 _proto("audit_answer_file", [c_char_p, c_size_t, POINTER(c_void_p)])
 _proto("audit_answer_bytes", [c_char_p, c_size_t, POINTER(c_void_p)])
 _proto("audit_queue", ["h", POINTER(c_void_p)])
+_proto("replay_skips", ["h", POINTER(c_void_p)])
 _proto("findings_count", [c_void_p], c_int32)
 _proto("findings_get", [c_void_p, c_int32, POINTER(CFinding)])
 _proto("findings_free", [c_void_p], None)

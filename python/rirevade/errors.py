@@ -15,7 +15,8 @@ class NotFound(RirEvadeError, FileNotFoundError):
 
 
 class WriteFailed(RirEvadeError, OSError):
-    """The exchange file could not be written; nothing was left behind."""
+    """The exchange file could not be written; no partial answer was left (the
+    file is removed, or left empty where its folder refuses that)."""
 
 
 class OutOfRange(RirEvadeError, IndexError):

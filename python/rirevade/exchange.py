@@ -7,7 +7,7 @@ from ctypes import byref, c_int32, c_void_p
 
 from . import _native as n
 from .errors import BadPath, Misuse, error_for
-from .records import (KINDS, Attr, Counts, Current, Drawing, DrawView, Finding, Header, IndPoint, Layer,
+from .records import (KINDS, SEVERITIES, Attr, Counts, Current, Drawing, DrawView, Finding, Header, IndPoint, Layer,
                       Line, Mojisyu, PLine, Text)
 
 _lib = n.lib
@@ -95,7 +95,7 @@ def _take_findings(handle):
         for i in range(_lib.rirevade_findings_count(handle)):
             _check(_lib.rirevade_findings_get(handle, i, byref(f)))
             found.append(Finding(f.line, f.item, f.entity, f.code.decode("utf-8"),
-                                 f.message.decode("utf-8", "replace")))
+                                 f.message.decode("utf-8", "replace"), SEVERITIES[f.severity]))
         return found
     finally:
         _lib.rirevade_findings_free(handle)
@@ -202,6 +202,14 @@ class Exchange:
         with the characters the ANSI code page lacks when it is written in it."""
         listed = c_void_p()
         self._using(lambda h: _check(_lib.rirevade_audit_queue(h, byref(listed))))
+        return _take_findings(listed)
+
+    def replay_skips(self):
+        """What a replay (s_ent_all, s_ent_allp) would not give back, in index
+        order (Finding list, code "not-replayed"): entity is the index
+        position, the message names the kind and the reason."""
+        listed = c_void_p()
+        self._using(lambda h: _check(_lib.rirevade_replay_skips(h, byref(listed))))
         return _take_findings(listed)
 
     def save(self, path=None):

@@ -308,19 +308,25 @@ class Drawing:
     view: DrawView
 
 
+# The severities of findings, by their number in the C interface.
+SEVERITIES = ("note", "warning", "error")
+
+
 @dataclass
 class Finding:
-    """Something a load passed over, replaced or could not decode, or that
-    the host cannot take as written in an answer. line is 1-based (0 when
-    the finding belongs to no line), item 0-based (-1 for the whole line),
-    entity the position in the entity index (-1 for none); code is stable
-    (the guide lists the codes)."""
+    """Something a load passed over, replaced or could not decode, that the
+    host cannot take as written in an answer, or that a replay does not give
+    back. line is 1-based (0 when the finding belongs to no line), item
+    0-based (-1 for the whole line), entity the position in the entity index
+    (-1 for none); code is stable (the guide lists the codes), severity
+    "note", "warning" or "error"."""
     line: int
     item: int
     entity: int
     code: str
     message: str
+    severity: str
 
     def __str__(self):
         where = "%d" % self.line + (":%d" % (self.item + 1) if self.item >= 0 else "")
-        return "%s: %s: %s" % (where, self.code, self.message)
+        return "%s: %s: %s: %s" % (where, self.severity, self.code, self.message)

@@ -1,4 +1,5 @@
-"""Findings of a load and of the answer's audits, as Finding dataclasses."""
+"""Findings of a load, of the answer's audits and of what a replay does not
+give back, as Finding dataclasses."""
 
 import pytest
 
@@ -10,14 +11,15 @@ def test_reader_findings(utf8_sample, tmp_path):
     # The sample's four-corner solid whose first two corners coincide.
     [collapsed] = rirevade.check(utf8_sample)
     assert (collapsed.line, collapsed.item, collapsed.entity, collapsed.code) == (78, -1, 19, "solid-collapsed")
+    assert collapsed.severity == "note"
     bad = tmp_path / "bad.txt"
     bad.write_bytes(b"\xef\xbb\xbfhk abc\nxyz 1\nch 0 0 1 0 \"a\xff\n")
     with Exchange.open(utf8_sample, check=True) as ex:
         assert [f.code for f in ex.findings] == ["solid-collapsed"]
         ex.read(bad, check=True)
-        assert [(f.line, f.item, f.code) for f in ex.findings] == [
-            (1, 1, "not-a-number"), (2, 0, "unknown-record"), (3, 5, "undecodable")]
-        assert str(ex.findings[0]) == '1:2: not-a-number: "abc" is not a number and reads as 0'
+        assert [(f.line, f.item, f.code, f.severity) for f in ex.findings] == [
+            (1, 1, "not-a-number", "warning"), (2, 0, "unknown-record", "error"), (3, 5, "undecodable", "warning")]
+        assert str(ex.findings[0]) == '1:2: warning: not-a-number: "abc" is not a number and reads as 0'
         assert ex.counts.EntN == 26
         ex.read(utf8_sample)  # without check the findings stay as they were
         assert len(ex.findings) == 3
@@ -44,3 +46,13 @@ def test_answer_and_queue_audits(tmp_path):
         assert ex.audit_queue() == []
         ex.send_mem("ci 1 2")
         assert [(f.line, f.item, f.code) for f in ex.audit_queue()] == [(3, -1, "item-count")]
+
+
+def test_replay_skips(utf8_sample):
+    # The sample's block and its "se" with code 2 are not given back.
+    with Exchange.open(utf8_sample) as ex:
+        block, solid = ex.replay_skips()
+        assert (block.code, solid.code) == ("not-replayed", "not-replayed")
+        kinds = ex.entity_index()
+        assert kinds[block.entity][0] == 8 and kinds[solid.entity][0] == 13
+        assert "not 2" in solid.message and solid.severity == "warning"

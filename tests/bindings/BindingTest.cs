@@ -175,8 +175,13 @@ static class BindingTest {
       System.Collections.Generic.List<Finding> found;
       using (var ex = Exchange.Open(Sample("utf8"), out found)) {
         Equal(found.Count, 1, "findings of the sample");
-        Equal(found[0].ToString(), "78: solid-collapsed: corners coincide; stored as a three-point solid of corners 1, 3 and 4", "the finding");
+        Equal(found[0].ToString(), "78: note: solid-collapsed: corners coincide; stored as a three-point solid of corners 1, 3 and 4", "the finding");
         Equal(found[0].Entity, 19, "its entity");
+        Equal(found[0].Severity, Severity.Note, "its severity");
+        var skipped = ex.ReplaySkips();
+        Equal(skipped.Count, 2, "entities a replay does not give back");
+        Equal(ex.Entity(skipped[0].Entity).yn + " " + ex.Entity(skipped[1].Entity).yn, "8 13", "the block and the se solid");
+        Check(skipped[1].Message.Contains("not 2"), "the reason");
         ex.SendMem("ci 1 2");
         found = ex.AuditQueue();
         Equal(found.Count == 1 ? found[0].Code : "", "item-count", "the queue's finding");

@@ -1,4 +1,5 @@
-/* Findings of a load and of the answer's audits, as lists the caller owns. */
+/* Findings of a load, of the answer's audits and of what a replay does not
+ * give back, as lists the caller owns. */
 #include <stdio.h>
 
 #include "check.h"
@@ -38,6 +39,7 @@ static void the_reader_reports_what_it_replaces(void) {
   CHECK_FINDING(list, 0, 78, -1, "solid-collapsed");
   CHECK_OK(rirevade_findings_get(list, 0, &f));
   CHECK_INT(f.entity, 19);
+  CHECK_INT(f.severity, RIREVADE_SEVERITY_NOTE);
   CHECK_OK(rirevade_get_counts(ex, &counts));
   CHECK_INT(counts.EntN, 25);
   CHECK_STATUS(rirevade_findings_get(list, 1, &f), RIREVADE_RANGE);
@@ -51,6 +53,10 @@ static void the_reader_reports_what_it_replaces(void) {
   CHECK_INT(rirevade_findings_count(list), 2);
   CHECK_FINDING(list, 0, 1, 1, "not-a-number");
   CHECK_FINDING(list, 1, 2, 0, "unknown-record");
+  CHECK_OK(rirevade_findings_get(list, 0, &f));
+  CHECK_INT(f.severity, RIREVADE_SEVERITY_WARNING);
+  CHECK_OK(rirevade_findings_get(list, 1, &f));
+  CHECK_INT(f.severity, RIREVADE_SEVERITY_ERROR);
   CHECK_OK(rirevade_get_counts(ex, &counts));
   CHECK_INT(counts.EntN, 26);
   rirevade_findings_free(list);
@@ -75,16 +81,22 @@ static void answers_are_audited(void) {
   rirevade_findings* list = NULL;
   rirevade_exchange* ex = NULL;
   static const char bad[] = "hq\r\nci 0 0 5 1\r\nmsg\r\ncs 0 0 1 0 \"5\r\n";
-  /* An answer with a NUL inside: only its length ends it. */
-  static const char clean[] = "\xEF\xBB\xBFhq\r\nh# a\0b\r\nci 0 0 5\r\n";
+  static const char clean[] = "\xEF\xBB\xBFhq\r\nh# a b\r\nci 0 0 5\r\n";
+  /* An answer with a NUL inside: only its length ends the bytes, and the NUL
+   * ends what the host reads. */
+  static const char nul[] = "\xEF\xBB\xBFhq\r\nh# a\0b\r\nci 0 0 5\r\n";
 
   CHECK_OK(rirevade_audit_answer_bytes(bad, NTS, &list));
   CHECK_INT(rirevade_findings_count(list), 2);
   CHECK_FINDING(list, 0, 2, -1, "item-count");
   CHECK_FINDING(list, 1, 3, -1, "dimension-incomplete");
   rirevade_findings_free(list);
-  CHECK_OK(rirevade_audit_answer_bytes(clean, sizeof clean - 1, &list));
+  CHECK_OK(rirevade_audit_answer_bytes(clean, NTS, &list));
   CHECK_INT(rirevade_findings_count(list), 0);
+  rirevade_findings_free(list);
+  CHECK_OK(rirevade_audit_answer_bytes(nul, sizeof nul - 1, &list));
+  CHECK_INT(rirevade_findings_count(list), 1);
+  CHECK_FINDING(list, 0, 2, -1, "nul-ends-text");
   rirevade_findings_free(list);
   CHECK_OK(rirevade_audit_answer_bytes(NULL, 0, &list));
   CHECK_INT(rirevade_findings_count(list), 0);
@@ -113,8 +125,28 @@ static void answers_are_audited(void) {
   rirevade_close(ex);
 }
 
+/* The sample's block and its "se" with code 2 are not given back. */
+static void a_replay_names_what_it_skips(void) {
+  rirevade_exchange* ex = NULL;
+  rirevade_findings* list = NULL;
+  rirevade_finding f;
+  CHECK_OK(rirevade_open("../samples/utf8/JWC_TEMP.TXT", NTS, &ex));
+  CHECK_OK(rirevade_replay_skips(ex, &list));
+  CHECK_INT(rirevade_findings_count(list), 2);
+  CHECK_FINDING(list, 0, 0, -1, "not-replayed");
+  CHECK_FINDING(list, 1, 0, -1, "not-replayed");
+  CHECK_OK(rirevade_findings_get(list, 1, &f));
+  CHECK(strstr(f.message, "solidE") != NULL && strstr(f.message, "not 2") != NULL);
+  CHECK_INT(f.severity, RIREVADE_SEVERITY_WARNING);
+  rirevade_findings_free(list);
+  CHECK_STATUS(rirevade_replay_skips(NULL, &list), RIREVADE_NULL);
+  CHECK_STATUS(rirevade_replay_skips(ex, NULL), RIREVADE_NULL);
+  rirevade_close(ex);
+}
+
 int main(void) {
   RUN(the_reader_reports_what_it_replaces);
   RUN(answers_are_audited);
+  RUN(a_replay_names_what_it_skips);
   return check_summary();
 }

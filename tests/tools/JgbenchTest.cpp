@@ -1,13 +1,16 @@
 // jgbench's parts that decide its verdicts: line comparison and the diff,
-// what a line is, and what state an answer is in.
+// what a line is, what state an answer is in, and which entities it gives
+// back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Answer.h"
 #include "Compare.h"
+#include "GivenBack.h"
 #include "Process.h"
 #include "Records.h"
+#include "RirEvade/detail/Reader.h"
 #include "TestSupport.h"
 
 namespace {
@@ -159,6 +162,29 @@ TEST(JgbenchAnswer, SummaryCountsCommandsAndWhatTheReaderDraws) {
   EXPECT_EQ(s.attributeChanges, (Counts{{"lg", 1}, {"lc", 2}, {"solid colour", 1}}));
   EXPECT_EQ(s.entitiesDrawn, (Counts{{"line", 2}, {"circle", 1}, {"text", 1}}));
   EXPECT_EQ(s.commentTexts, std::vector<std::string>{"two lines"});
+}
+
+// Entities are matched by kind and place, whatever their attributes, each
+// as often as the answer holds it; those a replay skips say why.
+TEST(JgbenchGivenBack, NamesEachEntityNotGivenBack) {
+  RirEvade::TJGdata given, answer;
+  RirEvade::detail::LoadTempFileBytes(given,
+      "0 0 1 1\n0 0 1 1\nci 0 0 5\nBL 1 2 door 1\nse 0 0 5 1 0 0 3 2\nch 0 0 1 0 \"a\n");
+  RirEvade::detail::LoadTempFileBytes(answer, "lc6\n0 0 1 1\nci 0 0 6\nlc3\nch 0 0 1 0 \"b\n");
+  const jgbench::GivenBack g = jgbench::CompareGivenBack(given, answer);
+  EXPECT_EQ(g.given, 6);
+  EXPECT_EQ(g.givenBack, 2);
+  std::string missing;
+  for (const jgbench::NotGivenBack& m : g.missing) {
+    missing += std::to_string(m.entity) + " " + m.kind + ": " + m.message + "\n";
+  }
+  EXPECT_EQ(missing,
+            "1 line: the line is not given back: the answer holds none of its kind in its place\n"
+            "2 circle: the circle is not given back: the answer holds none of its kind in its place\n"
+            "3 block: the block is not given back: block references are never replayed, the answer "
+            "has no command for them\n"
+            "4 solidE: the solidE is not given back: \"se\" in the answer takes only the codes 100 and "
+            "0, not 2\n");
 }
 
 #ifndef _WIN32

@@ -16,6 +16,7 @@ namespace {
 using RirEvade::Finding;
 using testsupport::Brief;
 using testsupport::Repeat;
+using namespace std::string_literals;
 
 std::string Describe(const std::vector<Finding>& findings) {
   std::string out;
@@ -71,6 +72,8 @@ TEST(AnswerAudit, HostileLinesGiveTheirFindings) {
       {"msg\r\nlgX\r\n0 0 1 1\r\npl\r\n", "1:-1:dimension-incomplete 2:0:not-a-number"},
       // Bytes that could not be decoded, also in a comment.
       {bom + "h#\xFF\r\n", "1:0:undecodable"},
+      // A NUL ends what the host reads.
+      {"ci 0 0 1\r\nh# a\0b\r\nci 5 5 1\r\n"s, "2:-1:nul-ends-text"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Brief(RirEvade::AuditAnswerBytes(c.bytes)), c.findings) << c.bytes;
@@ -89,6 +92,29 @@ TEST(AnswerAudit, CleanAnswerGivesNone) {
       "c2 0 0 1 0 \"平面図 \"x\"\r\nmsg\r\n0 0 3 4\r\nlc3\r\ncs 0 0 1 0 \"5\r\n";
   EXPECT_EQ(Describe(RirEvade::AuditAnswerBytes(clean)), "");
   EXPECT_EQ(Describe(RirEvade::AuditAnswerBytes("")), "");
+  EXPECT_EQ(Describe(RirEvade::AuditAnswerBytes("hq\r\n\0\0"s)), "");
+}
+
+// SendMem queues its line raw: a NUL in it ends the answer there for the
+// host, and the audits say how much is lost.
+TEST(AnswerAudit, NulInTheQueueEndsTheAnswer) {
+  RirEvade::TJGdata g;
+  g.MojiCode = true;
+  g.SendMem(u"ci 0 0 5"s);
+  g.SendMem(u"ci 1 1 5\0 x"s);
+  g.SendMem(u"ci 2 2 5"s);
+  const std::vector<Finding> findings = RirEvade::AuditQueue(g);
+  EXPECT_EQ(Brief(findings), "2:-1:nul-ends-text");
+  EXPECT_EQ(findings.at(0).message,
+            "a NUL ends the text: the 14 bytes behind it, the rest of this line and 1 more line, "
+            "are not read");
+
+  testsupport::ScratchDir dir;
+  const std::u16string path = dir.File(u"JWC_TEMP.TXT");
+  ASSERT_TRUE(g.SaveTempFile(path));
+  std::vector<Finding> written;
+  ASSERT_TRUE(RirEvade::AuditAnswerFile(path, written));
+  EXPECT_EQ(Describe(written), Describe(findings));
 }
 
 TEST(AnswerAudit, FileThatCannotBeReadLeavesFindingsAlone) {

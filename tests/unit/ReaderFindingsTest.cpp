@@ -16,6 +16,7 @@ using RirEvade::Finding;
 using RirEvade::FindingList;
 using testsupport::Brief;
 using testsupport::Repeat;
+using namespace std::string_literals;
 
 std::vector<Finding> Read(RirEvade::TJGdata& g, std::string_view bytes) {
   FindingList list;
@@ -45,6 +46,9 @@ TEST(ReaderFindings, HostileLinesGiveTheirFindings) {
       {"sl 0 0 1 1 2\n", "1:-1:item-count"},
       {"pt 1 2 3 4\n", "1:-1:item-count"},
       {"ch 0 0 1 0\n", "1:-1:text-missing"},
+      // A text without its opening quote ends at its first blank.
+      {"ch 1 2 1 0 five six\n", "1:6:text-unquoted"},
+      {"msg\n0 0 1 1\ncs 0 0 1 0 5 mm\n", "3:6:text-unquoted"},
       // A key with four items is a line whose first coordinate is 0.
       {"hs 1 2 3\n", "1:0:not-a-number"},
       // Numbers that read as 0.
@@ -80,6 +84,11 @@ TEST(ReaderFindings, HostileLinesGiveTheirFindings) {
       {"msg\ncs 0 0 1 0 \"5\n", "2:-1:dimension-incomplete"},
       // A line past 400 items.
       {"bz" + Repeat(" 1", 450) + "\n", "1:400:line-cut"},
+      // A NUL ends the text: the finding names its line, also in UTF-16 and
+      // when the NUL begins a line.
+      {"ci 0 0 1\nch 0 0 1 0 \"a\0b\nci 5 5 1\n"s, "2:-1:nul-ends-text"},
+      {"ci 0 0 1\r\n\0ci 5 5 1"s, "2:-1:nul-ends-text"},
+      {"\xFF\xFEh\0k\0 \0" "1\0\n\0\0\0h\0"s, "2:-1:nul-ends-text"},
       // Bytes that could not be decoded: UTF-8 beside a real U+FFFD, the ANSI
       // code page, and an odd last byte of UTF-16.
       {bom + "ch 0 0 1 0 \"\xEF\xBF\xBD a\xFF\xFE\n", "1:5:undecodable"},
@@ -92,14 +101,16 @@ TEST(ReaderFindings, HostileLinesGiveTheirFindings) {
 }
 
 TEST(ReaderFindings, CleanInputGivesNone) {
-  const char* clean[] = {
+  const std::string clean[] = {
       "hn 0 -0 0.0 .\nhk 1E-999\nhcc 1 2 3 4 5 6 7 8 9 $A\n",  // zeros and a hexadecimal integer
       "ci 0 0 5 0 90 1 0 x\nBL 1 2 name 1\nbz 1 2\n",              // items beyond those used
       "msg\n0 0 1 1\nlc3\ncs 0 0 1 0 \"5\n",                     // a dimension
       "\xEF\xBB\xBF" "ch 0 0 1 0 \"\xEF\xBF\xBD\n",              // a real U+FFFD
       "sl 0 0 1 0 0 0\nsl 0 0 2E-12 0 1 1 0 1\n",                 // only the named corners count
+      "ch 1 2 1 0 five\nch 1 2 1 0 \"five six\nch 1 2 1 0 fi\"ve six\n",  // one text item
+      "ci 0 0 1\n\0\0"s,                                          // NULs with nothing behind them
   };
-  for (const char* bytes : clean) EXPECT_EQ(BriefOf(bytes), "") << bytes;
+  for (const std::string& bytes : clean) EXPECT_EQ(BriefOf(bytes), "") << bytes;
 
   // The benchmark's generated host file, in both encodings.
   for (auto encoding : {bench::FileEncoding::Utf8WithMark, bench::FileEncoding::Ansi}) {
@@ -109,7 +120,7 @@ TEST(ReaderFindings, CleanInputGivesNone) {
 }
 
 // The one finding of the samples: a four-corner record whose first two
-// corners coincide.
+// corners coincide, a form the host writes on purpose and so a note.
 TEST(ReaderFindings, SamplesHoldOneCollapsedSolid) {
   for (const char* sample : {"utf8", "sjis"}) {
     const std::string bytes = testsupport::ReadBytes(testsupport::Utf16(
@@ -119,6 +130,7 @@ TEST(ReaderFindings, SamplesHoldOneCollapsedSolid) {
     const std::vector<Finding> findings = Read(g, bytes);
     EXPECT_EQ(Brief(findings), "78:-1:solid-collapsed");
     EXPECT_EQ(findings.at(0).entity, 19);
+    EXPECT_EQ(findings.at(0).severity, RirEvade::Severity::Note);
   }
 }
 
@@ -130,9 +142,32 @@ TEST(ReaderFindings, NameTheLineItemAndStoredEntity) {
   EXPECT_EQ(findings[0].item, 2);
   EXPECT_EQ(findings[0].entity, 1);  // the circle, after the line
   EXPECT_EQ(findings[0].message, "\"x\" is not a number and reads as 0");
+  EXPECT_EQ(findings[0].severity, RirEvade::Severity::Warning);
   EXPECT_EQ(findings[1].line, 6);
   EXPECT_EQ(findings[1].entity, -1);  // a dimension line is no entity
   EXPECT_EQ(findings[1].code, "not-a-number");
+}
+
+// A NUL ends the text; its finding says how much of the file is not read.
+TEST(ReaderFindings, NulSaysHowMuchIsNotRead) {
+  const struct {
+    std::string bytes;
+    const char* lost;
+  } cases[] = {
+      {"ci 0 0 1\nch 0 0 1 0 \"a\0b\nci 5 5 1\n"s, "11 bytes behind it, the rest of this line and 1 more line"},
+      {"ci 0 0 1\0\r\nb\r\nc\r\n"s, "8 bytes behind it, the rest of this line and 2 more lines"},
+      {"\xFE\xFF\0b\0z\0\0\0x"s, "2 bytes behind it, the rest of this line"},
+  };
+  for (const auto& c : cases) {
+    RirEvade::TJGdata g;
+    const std::vector<Finding> findings = Read(g, c.bytes);
+    ASSERT_EQ(findings.size(), 1u) << c.bytes;
+    EXPECT_EQ(findings[0].message, std::string("a NUL ends the text: the ") + c.lost + ", are not read");
+    EXPECT_EQ(findings[0].severity, RirEvade::Severity::Error);
+  }
+  RirEvade::TJGdata g;
+  Read(g, cases[0].bytes);
+  EXPECT_EQ(g.EntCircN, 1);  // the second circle is not read
 }
 
 // A building call may leave the layer group outside the tables; the records

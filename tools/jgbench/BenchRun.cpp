@@ -202,6 +202,10 @@ int RunBench(const RunOptions& o) {
       CopyDrawingHeader(*before, *drawn);
       drawn->OpenTempFile(exchange);
     }
+    if (r.answer.state == Answer::State::Commands) {
+      r.comparedGivenBack = true;
+      r.givenBack = CompareGivenBack(*before, *drawn);
+    }
     if (r.process.exitCode != 0) {
       r.findings.insert(r.findings.begin(),
                         {0, -1, -1, "exit-status",

@@ -9,6 +9,7 @@
 
 #include "Answer.h"
 #include "Compare.h"
+#include "GivenBack.h"
 #include "Process.h"
 #include "RirEvade/Draw.h"
 #include "RirEvade/Finding.h"
@@ -28,6 +29,8 @@ struct Report {
   Answer answer;
   AnswerSummary summary;
   std::vector<RirEvade::Finding> findings;
+  bool comparedGivenBack = false;  // the answer gives commands
+  GivenBack givenBack;
 
   bool compared = false;     // --expect was given
   std::string expected;      // its name
@@ -55,7 +58,7 @@ std::string HtmlReport(const Report& report);
 // "1 line", "3 lines".
 std::string Lines(std::size_t n);
 
-// "line 3, item 2: bad-number: ..." for one finding.
+// "line 3, item 2: warning: not-a-number: ..." for one finding.
 std::string FindingText(const RirEvade::Finding& f);
 
 }  // namespace jgbench

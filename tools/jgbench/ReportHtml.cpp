@@ -155,6 +155,8 @@ std::string HtmlReport(const Report& r) {
     if (a.state == Answer::State::Commands) {
       h += Row("Attribute changes", Counts(s.attributeChanges));
       h += Row("Entities drawn", std::to_string(s.entitiesTotal) + " (" + Counts(s.entitiesDrawn) + ")");
+      h += Row("Entities given back",
+               std::to_string(r.givenBack.givenBack) + " of " + std::to_string(r.givenBack.given) + " given");
       for (const std::string& c : s.commentTexts) h += Row("Comment", Escape(c));
     }
   }
@@ -173,6 +175,16 @@ std::string HtmlReport(const Report& r) {
       h += "<ul>\n";
       for (const RirEvade::Finding& f : r.findings) h += "<li class=\"finding\">" + Escape(FindingText(f)) + "</li>\n";
       h += "</ul>\n";
+    }
+    if (!r.givenBack.missing.empty() && r.givenBack.givenBack > 0) {
+      h += "<h2>Not given back</h2>\n<ul>\n";
+      const std::vector<NotGivenBack>& missing = r.givenBack.missing;
+      for (std::size_t k = 0; k < missing.size() && k < 200; ++k) {
+        h += "<li class=\"finding\">entity " + std::to_string(missing[k].entity) + ": " +
+             Escape(missing[k].message) + "</li>\n";
+      }
+      h += "</ul>\n";
+      if (missing.size() > 200) h += "<p>... " + std::to_string(missing.size() - 200) + " more.</p>\n";
     }
     if (r.compared) {
       h += "<h2>Expected answer</h2>\n<p>" + Escape(r.expected) + ": ";

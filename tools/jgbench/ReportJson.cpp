@@ -93,11 +93,27 @@ std::string JsonReport(const Report& r) {
   }
   j += "},\n";
 
+  j += "  \"givenBack\": ";
+  if (r.comparedGivenBack) {
+    const GivenBack& g = r.givenBack;
+    // The first thousand of those not given back; the counts tell the rest.
+    j += "{\"given\": " + std::to_string(g.given) + ", \"givenBack\": " + std::to_string(g.givenBack) +
+         ", \"notGivenBack\": [";
+    for (std::size_t k = 0; k < g.missing.size() && k < 1000; ++k) {
+      j += std::string(k > 0 ? "," : "") + "\n    {\"entity\": " + std::to_string(g.missing[k].entity) +
+           ", \"kind\": " + Quote(g.missing[k].kind) + ", \"message\": " + Quote(g.missing[k].message) + "}";
+    }
+    j += g.missing.empty() ? "]},\n" : "\n  ]},\n";
+  } else {
+    j += "null,\n";
+  }
+
   j += "  \"findings\": [";
   for (std::size_t k = 0; k < r.findings.size(); ++k) {
     const RirEvade::Finding& f = r.findings[k];
     j += std::string(k > 0 ? "," : "") + "\n    {\"line\": " + std::to_string(f.line) +
-         ", \"item\": " + std::to_string(f.item) + ", \"code\": " + Quote(f.code) +
+         ", \"item\": " + std::to_string(f.item) +
+         ", \"severity\": " + Quote(std::string(RirEvade::SeverityName(f.severity))) + ", \"code\": " + Quote(f.code) +
          ", \"message\": " + Quote(f.message) + "}";
   }
   j += r.findings.empty() ? "],\n" : "\n  ],\n";

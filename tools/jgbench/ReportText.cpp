@@ -47,7 +47,7 @@ std::string FindingText(const RirEvade::Finding& f) {
     if (f.item >= 0) where += ", item " + std::to_string(f.item);
     where += ": ";
   }
-  return where + f.code + ": " + f.message;
+  return where + std::string(RirEvade::SeverityName(f.severity)) + ": " + f.code + ": " + f.message;
 }
 
 void WriteTextSummary(const Report& r, std::FILE* out) {
@@ -98,6 +98,17 @@ void WriteTextSummary(const Report& r, std::FILE* out) {
                    s.entitiesDrawn.empty() ? "" : ")");
       for (const std::string& c : s.commentTexts) std::fprintf(out, "  comment: %s\n", c.c_str());
       break;
+  }
+  if (r.comparedGivenBack) {
+    const GivenBack& g = r.givenBack;
+    // An answer that gives none back draws something else: no list then.
+    const bool list = g.givenBack > 0;
+    std::fprintf(out, "  entities given back: %" PRId64 " of %" PRId64 " given%s\n", g.givenBack, g.given,
+                 list || g.given == 0 ? "" : " (the answer gives none of them back)");
+    for (std::size_t k = 0; list && k < g.missing.size() && k < 50; ++k) {
+      std::fprintf(out, "    entity %d: %s\n", static_cast<int>(g.missing[k].entity), g.missing[k].message.c_str());
+    }
+    if (list && g.missing.size() > 50) std::fprintf(out, "    ... %zu more\n", g.missing.size() - 50);
   }
 
   if (r.findings.empty()) {

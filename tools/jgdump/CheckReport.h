@@ -10,18 +10,22 @@
 
 namespace jgdump {
 
-// Writes one line per finding, "FILE:LINE:ITEM: code: message" with ITEM
-// counted from 1 (the key is item 1), so that editors jump to the line;
-// "FILE:LINE: code: message" for a finding about the whole line. A summary
-// line follows: "no findings", "1 finding", "N findings". False when the
-// output failed.
+// Writes one line per finding, "FILE:LINE:ITEM: severity: code: message"
+// with ITEM counted from 1 (the key is item 1), so that editors jump to the
+// line; "FILE:LINE: severity: code: message" for a finding about the whole
+// line, "FILE: ..." for one tied to no line. Notes are left out unless
+// `notes`. A summary line follows: "no findings", "1 finding", "N findings",
+// with the notes left out counted behind it. False when the output failed.
 bool WriteFindingsText(std::FILE* out, std::string_view file,
-                       const std::vector<RirEvade::Finding>& findings);
+                       const std::vector<RirEvade::Finding>& findings, bool notes);
 
-// Writes the findings as a JSON list of {"line", "item", "entity", "code",
-// "message"}, item counted from 0 and -1 for the whole line. False when the
-// output failed.
-bool WriteFindingsJson(std::FILE* out, const std::vector<RirEvade::Finding>& findings);
+// Writes the findings as a JSON list of {"line", "item", "entity",
+// "severity", "code", "message"}, item counted from 0 and -1 for the whole
+// line; notes only with `notes`. False when the output failed.
+bool WriteFindingsJson(std::FILE* out, const std::vector<RirEvade::Finding>& findings, bool notes);
+
+// True when a finding is a warning or an error: what makes --check exit 1.
+bool AnyWarningOrError(const std::vector<RirEvade::Finding>& findings);
 
 }  // namespace jgdump
 

@@ -2,13 +2,14 @@
 // checks it.
 //
 //   jgdump [--json] [FILE]
-//   jgdump --check [--answer] [--json] [FILE]
+//   jgdump --check [--answer] [--notes] [--json] [FILE]
 //
 // FILE defaults to JWC_TEMP.TXT in the current folder. The report is UTF-8
-// text, or JSON with --json. --check lists the findings instead and ends with
-// status 1 when there are any, 0 when there are none. Every error (a usage
-// error, a file that is missing or cannot be read, a report that cannot be
-// written) is told on standard error and ends with status 2, in either mode.
+// text, or JSON with --json. --check lists the findings instead (notes only
+// with --notes) and ends with status 1 when there are warnings or errors, 0
+// when there are none (notes never count). Every error (a usage error, a file
+// that is missing or cannot be read, a report that cannot be written) is told
+// on standard error and ends with status 2, in either mode.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -26,18 +27,21 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: jgdump [--json] [FILE]\n"
-    "       jgdump --check [--answer] [--json] [FILE]\n"
+    "       jgdump --check [--answer] [--notes] [--json] [FILE]\n"
     "Shows what the exchange library reads from FILE (default: JWC_TEMP.TXT in the\n"
     "current folder): header values, attributes, layers, indicated points and entities.\n"
     "Exit status 2 for every error (usage, a file that cannot be read).\n"
     "  --json    write JSON instead of readable text\n"
     "  --check   list what the reader passes over, replaces or cannot decode in FILE\n"
-    "            as FILE:LINE:ITEM: code: message (ITEM counts from 1, the key being\n"
-    "            1), then the number of findings; exit status 1 when there are any\n"
-    "  --answer  check FILE as a plug-in's answer to the host (implies --check)\n";
+    "            as FILE:LINE:ITEM: severity: code: message (ITEM counts from 1,\n"
+    "            the key being 1), then the number of findings; exit status 1 when\n"
+    "            there are warnings or errors\n"
+    "  --answer  check FILE as a plug-in's answer to the host (implies --check)\n"
+    "  --notes   also list notes: forms the host writes on purpose that the reader\n"
+    "            normalises (they never change the exit status; implies --check)\n";
 
 // The findings of FILE as the reader or as the host reads it; the exit status.
-int Check(const std::u16string& path, bool answer, bool json) {
+int Check(const std::u16string& path, bool answer, bool json, bool notes) {
   const std::string shown = MyFunc::Utf16ToUtf8(path);
   if (!MyFunc::FileFound(path)) {
     std::fprintf(stderr, "jgdump: %s: not found, or not a file\n", shown.c_str());
@@ -57,19 +61,20 @@ int Check(const std::u16string& path, bool answer, bool json) {
     std::fprintf(stderr, "jgdump: %s: cannot be read\n", shown.c_str());
     return 2;
   }
-  const bool written = json ? jgdump::WriteFindingsJson(stdout, findings)
-                            : jgdump::WriteFindingsText(stdout, shown, findings);
+  const bool written = json ? jgdump::WriteFindingsJson(stdout, findings, notes)
+                            : jgdump::WriteFindingsText(stdout, shown, findings, notes);
   if (!written) {
     std::fprintf(stderr, "jgdump: writing the report failed\n");
     return 2;
   }
-  return findings.empty() ? 0 : 1;
+  return jgdump::AnyWarningOrError(findings) ? 1 : 0;
 }
 
 int Run(const std::vector<std::u16string>& args) {
   bool json = false;
   bool check = false;
   bool answer = false;
+  bool notes = false;
   std::u16string path = u"JWC_TEMP.TXT";
   bool havePath = false;
   for (const auto& arg : args) {
@@ -79,6 +84,8 @@ int Run(const std::vector<std::u16string>& args) {
       check = true;
     } else if (arg == u"--answer") {
       check = answer = true;
+    } else if (arg == u"--notes") {
+      check = notes = true;
     } else if (arg == u"-h" || arg == u"--help") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -94,7 +101,7 @@ int Run(const std::vector<std::u16string>& args) {
       havePath = true;
     }
   }
-  if (check) return Check(path, answer, json);
+  if (check) return Check(path, answer, json, notes);
 
   const std::string shown = MyFunc::Utf16ToUtf8(path);
   if (!MyFunc::FileFound(path)) {
