@@ -1,4 +1,5 @@
-# jgdraw -o and --png: with rsvg-convert on PATH both files are written;
+# jgdraw -o and --png: with rsvg-convert on PATH both files are written (also
+# when their names begin with "-");
 # without it, status 1 and a message that names the program.
 # Arguments: JGDRAW, SAMPLE, WORK_DIR.
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -23,6 +24,13 @@ execute_process(COMMAND "${JGDRAW}" --png "${WORK_DIR}/only.png" "${SAMPLE}" RES
 file(GLOB left "${WORK_DIR}/only*")
 if(NOT result EQUAL 0 OR NOT left STREQUAL "${WORK_DIR}/only.png")
   message(FATAL_ERROR "jgdraw --png alone: status ${result}, files ${left}")
+endif()
+
+# Files whose names begin with "-" are files to rsvg-convert, not options.
+execute_process(COMMAND "${JGDRAW}" -o -dash.svg --png -dash.png "${SAMPLE}" WORKING_DIRECTORY "${WORK_DIR}"
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT EXISTS "${WORK_DIR}/-dash.png" OR NOT EXISTS "${WORK_DIR}/-dash.svg")
+  message(FATAL_ERROR "jgdraw -o -dash.svg --png -dash.png: status ${result}, message: ${errors}")
 endif()
 
 set(ENV{PATH} "${WORK_DIR}/no-such-folder")
