@@ -186,8 +186,10 @@ TEST(JgbenchScratch, RemovingTheScratchFolderLeavesWhatItsLinksLeadTo) {
     jgbench::ScratchFolder scratch;
     made = scratch.path();
 #ifdef _WIN32
+    // (Wine answers true and makes nothing.)
     if (!CreateSymbolicLinkW((made / "out").wstring().c_str(), (dir.path() / "outside").wstring().c_str(),
-                             SYMBOLIC_LINK_FLAG_DIRECTORY | 0x2 /* without the privilege */)) {
+                             SYMBOLIC_LINK_FLAG_DIRECTORY | 0x2 /* without the privilege */) ||
+        GetFileAttributesW((made / "out").wstring().c_str()) == INVALID_FILE_ATTRIBUTES) {
       GTEST_SKIP() << "this system makes no symbolic links here";
     }
 #else

@@ -18,6 +18,18 @@ void Count(std::vector<std::pair<std::string, std::int64_t>>& counts, const std:
 
 }  // namespace
 
+TextLines::TextLines(std::string_view bytes)
+    : text_(std::make_unique<const std::u16string>(MyFunc::DecodeText(bytes))) {
+  const std::u16string_view text = *text_;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t end = text.find_first_of(u"\r\n", from);
+    if (end == std::u16string_view::npos) end = text.size();
+    lines_.push_back(text.substr(from, end - from));
+    from = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+  }
+}
+
 Answer ReadAnswer(const std::u16string& path, const std::string& written) {
   Answer answer;
   if (!MyFunc::FileFound(path) || !MyFunc::ReadWholeFile(path, answer.bytes)) {
@@ -29,17 +41,18 @@ Answer ReadAnswer(const std::u16string& path, const std::string& written) {
   answer.encoding = MyFunc::DetectTextEncoding(answer.bytes, mark);
   if (answer.bytes == written) {
     answer.state = Answer::State::Unchanged;
+    answer.bytes.clear();
     return answer;
   }
-  answer.lines = MyFunc::SplitLines(MyFunc::DecodeText(answer.bytes));
-  answer.state = answer.lines.size() == 1 && answer.lines[0] == u"hq" ? Answer::State::Nothing
-                                                                      : Answer::State::Commands;
+  answer.text = TextLines(answer.bytes);
+  const std::vector<std::u16string_view>& lines = answer.text.lines();
+  answer.state = lines.size() == 1 && lines[0] == u"hq" ? Answer::State::Nothing : Answer::State::Commands;
   return answer;
 }
 
 AnswerSummary Summarise(const Answer& answer, const RirEvade::TJGdata& drawn) {
   AnswerSummary s;
-  for (const std::u16string& line : answer.lines) {
+  for (const std::u16string_view line : answer.text.lines()) {
     const LineClass c = ClassifyLine(line);
     switch (c.kind) {
       case LineKind::Empty: break;

@@ -43,7 +43,7 @@ struct Edit {
 
 // The edit script turning a[from..aEnd) into b[from..bEnd), or false when it
 // needs more than maxEdits edits.
-bool Myers(const std::vector<std::u16string>& a, const std::vector<std::u16string>& b,
+bool Myers(const std::vector<std::u16string_view>& a, const std::vector<std::u16string_view>& b,
            std::size_t aFrom, std::size_t aEnd, std::size_t bFrom, std::size_t bEnd,
            std::size_t maxEdits, std::vector<Edit>& edits) {
   const std::int64_t n = static_cast<std::int64_t>(aEnd - aFrom);
@@ -129,9 +129,10 @@ bool SameLine(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-Diff DiffLines(const std::vector<std::u16string>& expected, const std::vector<std::u16string>& actual,
-               const std::string& expectedName, const std::string& actualName, std::size_t context,
-               std::size_t maxEdits) {
+Diff DiffLines(const std::vector<std::u16string_view>& expected,
+               const std::vector<std::u16string_view>& actual, const std::string& expectedName,
+               const std::string& actualName, std::size_t context, std::size_t maxEdits,
+               std::size_t maxLines) {
   Diff diff;
   std::size_t head = 0;
   while (head < expected.size() && head < actual.size() && SameLine(expected[head], actual[head])) ++head;
@@ -142,25 +143,33 @@ Diff DiffLines(const std::vector<std::u16string>& expected, const std::vector<st
   }
   if (head == aEnd && head == bEnd) return diff;
 
+  // The edits from the first line a hunk can show to the last: the common
+  // start and end beyond the context are never shown.
+  const std::size_t first = head >= context ? head - context : 0;
   std::vector<Edit> edits;
-  for (std::size_t k = 0; k < head; ++k) edits.push_back({' ', k});
+  for (std::size_t k = first; k < head; ++k) edits.push_back({' ', k});
   if (!Myers(expected, actual, head, aEnd, head, bEnd, maxEdits, edits)) {
     for (std::size_t k = head; k < aEnd; ++k) edits.push_back({'-', k});
     for (std::size_t k = head; k < bEnd; ++k) edits.push_back({'+', k});
   }
-  for (std::size_t k = aEnd; k < expected.size(); ++k) edits.push_back({' ', k});
+  for (std::size_t k = aEnd; k < expected.size() && k < aEnd + context; ++k) edits.push_back({' ', k});
 
-  diff.lines.push_back("--- " + expectedName);
-  diff.lines.push_back("+++ " + actualName);
-  // Positions in both files before each edit, for the hunk headers.
-  std::vector<std::size_t> posA(edits.size() + 1), posB(edits.size() + 1);
-  for (std::size_t i = 0; i < edits.size(); ++i) {
-    posA[i + 1] = posA[i] + (edits[i].op != '+');
-    posB[i + 1] = posB[i] + (edits[i].op != '-');
-  }
+  auto hold = [&](std::string line) {
+    if (diff.lines.size() < maxLines) {
+      diff.lines.push_back(std::move(line));
+    } else {
+      ++diff.linesLeftOut;
+    }
+  };
+  hold("--- " + expectedName);
+  hold("+++ " + actualName);
+  // Positions in both files before edit i, kept as the edits are walked.
+  std::size_t posA = first, posB = first;
   std::size_t i = 0;
   while (i < edits.size()) {
     if (edits[i].op == ' ') {
+      ++posA;
+      ++posB;
       ++i;
       continue;
     }
@@ -178,15 +187,27 @@ Diff DiffLines(const std::vector<std::u16string>& expected, const std::vector<st
       }
     }
     const std::size_t stop = std::min(edits.size(), end + 1 + context);
-    diff.lines.push_back("@@ -" + Range(posA[start], posA[stop] - posA[start]) + " +" +
-                         Range(posB[start], posB[stop] - posB[start]) + " @@");
+    // The lines of the hunk before i were counted as unchanged already.
+    const std::size_t startA = posA - (i - start), startB = posB - (i - start);
+    std::size_t countA = 0, countB = 0;
+    for (std::size_t j = start; j < stop; ++j) {
+      countA += edits[j].op != '+';
+      countB += edits[j].op != '-';
+    }
+    hold("@@ -" + Range(startA, countA) + " +" + Range(startB, countB) + " @@");
     for (std::size_t j = start; j < stop; ++j) {
       const Edit& e = edits[j];
-      const std::u16string& text = e.op == '+' ? actual[e.index] : expected[e.index];
-      diff.lines.push_back(std::string(1, e.op) + MyFunc::Utf16ToUtf8(text));
       if (e.op == '-') ++diff.removed;
       if (e.op == '+') ++diff.added;
+      if (diff.lines.size() < maxLines) {
+        const std::u16string_view text = e.op == '+' ? actual[e.index] : expected[e.index];
+        diff.lines.push_back(std::string(1, e.op) + MyFunc::Utf16ToUtf8(text));
+      } else {
+        ++diff.linesLeftOut;
+      }
     }
+    posA = startA + countA;
+    posB = startB + countB;
     i = stop;
   }
   return diff;
