@@ -18,41 +18,30 @@ void Count(std::vector<std::pair<std::string, std::int64_t>>& counts, const std:
 
 }  // namespace
 
-TextLines::TextLines(std::string_view bytes)
-    : text_(std::make_unique<const std::u16string>(MyFunc::DecodeText(bytes))) {
-  const std::u16string_view text = *text_;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    std::size_t end = text.find_first_of(u"\r\n", from);
-    if (end == std::u16string_view::npos) end = text.size();
-    lines_.push_back(text.substr(from, end - from));
-    from = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
-  }
-}
-
-Answer ReadAnswer(const std::u16string& path, const std::string& written) {
+Answer ReadAnswer(const std::u16string& path, std::string written) {
   Answer answer;
-  if (!MyFunc::FileFound(path) || !MyFunc::ReadWholeFile(path, answer.bytes)) {
+  std::string bytes;
+  if (!MyFunc::FileFound(path) || !MyFunc::ReadWholeFile(path, bytes)) {
     answer.state = Answer::State::NoFile;
-    answer.bytes.clear();
     return answer;
   }
   std::size_t mark = 0;
-  answer.encoding = MyFunc::DetectTextEncoding(answer.bytes, mark);
-  if (answer.bytes == written) {
+  answer.encoding = MyFunc::DetectTextEncoding(bytes, mark);
+  if (bytes == written) {
     answer.state = Answer::State::Unchanged;
-    answer.bytes.clear();
     return answer;
   }
-  answer.text = TextLines(answer.bytes);
-  const std::vector<std::u16string_view>& lines = answer.text.lines();
-  answer.state = lines.size() == 1 && lines[0] == u"hq" ? Answer::State::Nothing : Answer::State::Commands;
+  std::string().swap(written);
+  answer.text = TextLines(std::move(bytes));
+  answer.state = answer.text.size() == 1 && answer.text[0] == u"hq" ? Answer::State::Nothing
+                                                                    : Answer::State::Commands;
   return answer;
 }
 
 AnswerSummary Summarise(const Answer& answer, const RirEvade::TJGdata& drawn) {
   AnswerSummary s;
-  for (const std::u16string_view line : answer.text.lines()) {
+  for (std::size_t k = 0; k < answer.text.size(); ++k) {
+    const std::u16string line = answer.text[k];
     const LineClass c = ClassifyLine(line);
     switch (c.kind) {
       case LineKind::Empty: break;

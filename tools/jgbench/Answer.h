@@ -4,32 +4,15 @@
 #define JGBENCH_ANSWER_H
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
+#include "TextLines.h"
 
 namespace jgbench {
-
-// A text decoded as the host decodes a file (the encoding by its byte-order
-// mark), and its lines: CR LF, CR and LF each end one, and a break at the
-// very end opens no further line. The lines are views into the text, which
-// is held once.
-class TextLines {
- public:
-  TextLines() = default;
-  explicit TextLines(std::string_view bytes);
-
-  const std::vector<std::u16string_view>& lines() const { return lines_; }
-
- private:
-  std::unique_ptr<const std::u16string> text_;  // on the heap, so that a move keeps the views valid
-  std::vector<std::u16string_view> lines_;
-};
 
 struct Answer {
   enum class State {
@@ -39,14 +22,13 @@ struct Answer {
     Commands,   // commands for the host
   };
   State state = State::NoFile;
-  std::string bytes;  // as read; empty for NoFile and Unchanged (the bench may release it)
   MyFunc::TextEncoding encoding = MyFunc::TextEncoding::Utf8;
-  TextLines text;     // decoded; no lines for NoFile and Unchanged
+  TextLines text;  // the file's bytes and lines; none for NoFile and Unchanged
 };
 
 // Reads the exchange file at path after the run; `written` is what the bench
-// wrote there before it.
-Answer ReadAnswer(const std::u16string& path, const std::string& written);
+// wrote there before it (released before the answer is decoded).
+Answer ReadAnswer(const std::u16string& path, std::string written);
 
 // What the answer asks of the host.
 struct AnswerSummary {

@@ -45,12 +45,6 @@ int Interrupt(const ScratchFolder& scratch, bool keep) {
   return InterruptedStatus();
 }
 
-// Frees what a string or vector holds.
-template <class T>
-void Release(T& held) {
-  T().swap(held);
-}
-
 // The drawing's settings, so that the answer is drawn on the same sheet with
 // the same scales, text kinds and colours.
 void CopyDrawingHeader(const RirEvade::TJGdata& from, RirEvade::TJGdata& to) {
@@ -101,7 +95,7 @@ std::string FailureLine(const std::string& plugin, const ProcessResult& p, doubl
   return {};
 }
 
-// The expected answer, decoded; its bytes are not kept.
+// The expected answer.
 struct Expected {
   TextLines text;
   MyFunc::TextEncoding encoding = MyFunc::TextEncoding::Ansi;
@@ -109,9 +103,9 @@ struct Expected {
 };
 
 // The lines to compare: none where the host does nothing without a file.
-const std::vector<std::u16string_view>& ComparedLines(const Answer& a) {
-  static const std::vector<std::u16string_view> none;
-  return a.state == Answer::State::NoFile || a.state == Answer::State::Unchanged ? none : a.text.lines();
+const TextLines& ComparedLines(const Answer& a) {
+  static const TextLines none;
+  return a.state == Answer::State::NoFile || a.state == Answer::State::Unchanged ? none : a.text;
 }
 
 void Compare(const Expected& expected, Report& r) {
@@ -125,60 +119,64 @@ void Compare(const Expected& expected, Report& r) {
       std::string("answer") + (a.state == Answer::State::NoFile      ? " (no file)"
                                : a.state == Answer::State::Unchanged ? " (none: the file is as the host wrote it)"
                                                                      : "");
-  r.diff = DiffLines(expected.text.lines(), ComparedLines(a), r.expected, actualName, 3, 1000, kDiffLinesHeld);
+  r.diff = DiffLines(expected.text, ComparedLines(a), r.expected, actualName, 3, 1000, kDiffLinesHeld);
 }
 
-// Draws g into path, streamed through a file beside it that then replaces
-// it, so that an earlier picture stays when the write fails. Only the first
-// kPictureEntities entities are drawn: g's count is cut to them.
-bool WritePicture(const fs::path& path, RirEvade::TJGdata& g, const RirEvade::DrawOptions& options,
-                  RirEvade::Drawing& drawing) {
+// A file of the report written into NAME.partial beside its place, which it
+// takes only when the whole report is written (Commit), so that an earlier
+// report stays whole when this one fails; removed when not committed.
+class StagedFile {
+ public:
+  explicit StagedFile(fs::path path) : path_(std::move(path)), partial_(path_) { partial_ += ".partial"; }
+  ~StagedFile() {
+    std::error_code ec;
+    if (!partial_.empty()) fs::remove(partial_, ec);
+  }
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  const fs::path& path() const { return path_; }
+  const fs::path& partial() const { return partial_; }
+  bool Commit() {
+    std::error_code ec;
+    fs::rename(partial_, path_, ec);
+    if (!ec) partial_.clear();
+    return !ec;
+  }
+
+ private:
+  fs::path path_, partial_;
+};
+
+// Draws g into the file's partial, streamed; only the first kPictureEntities
+// entities are drawn: g's count is cut to them.
+bool DrawPicture(RirEvade::TJGdata& g, const RirEvade::DrawOptions& options, const StagedFile& file,
+                 RirEvade::Drawing& drawing) {
   g.EntN = std::min(g.EntN, kPictureEntities);
-  fs::path partial = path;
-  partial += ".partial";
-  bool written = false;
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (out) drawing = RirEvade::DrawSvg(g, out, options);
-    out.close();
-    written = static_cast<bool>(out);
-  }
-  std::error_code ec;
-  if (written) fs::rename(partial, path, ec);
-  if (!written || ec) {
-    fs::remove(partial, ec);
-    return false;
-  }
-  return true;
+  std::ofstream out(file.partial(), std::ios::binary | std::ios::trunc);
+  if (out) drawing = RirEvade::DrawSvg(g, out, options);
+  out.close();
+  return static_cast<bool>(out);
 }
 
-// The report's files: the two pictures, then report.json and report.html.
-// before is the drawing, drawn the answer on its sheet; both are cut to
-// what the pictures draw.
-bool WriteReportFiles(const fs::path& folder, Report& r, RirEvade::TJGdata& before,
-                      RirEvade::TJGdata& drawn, std::string& error) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder, ec)) {
-    error = "the report folder " + folder.u8string() + " cannot be made";
-    return false;
-  }
-  const fs::path drawing = folder / "drawing.svg", answer = folder / "answer.svg";
-  if (!WritePicture(drawing, before, RirEvade::DrawOptions(), r.before)) {
-    error = "cannot write " + drawing.u8string();
-    return false;
-  }
+// The rest of the report: answer.svg from drawn (the answer on the drawing's
+// sheet, cut to what the picture draws), report.json and report.html; then
+// the drawing's picture, drawn before the run, takes its name too.
+bool WriteReportFiles(const fs::path& folder, Report& r, RirEvade::TJGdata& drawn, StagedFile& drawing,
+                      std::string& error) {
+  StagedFile answer(folder / "answer.svg");
   r.haveAnswerPicture = drawn.EntN > 0;
   if (r.haveAnswerPicture) {
     RirEvade::DrawOptions options;
     options.width = 1200;
     options.background.clear();
-    if (!WritePicture(answer, drawn, options, r.drawn)) {
-      error = "cannot write " + answer.u8string();
+    if (!DrawPicture(drawn, options, answer, r.drawn) || !answer.Commit()) {
+      error = "cannot write " + answer.path().u8string();
       return false;
     }
   } else {
-    fs::remove(answer, ec);
+    std::error_code ec;
+    fs::remove(answer.path(), ec);
   }
   for (const auto& [name, bytes] : {std::pair<const char*, std::string>{"report.json", JsonReport(r)},
                                     std::pair<const char*, std::string>{"report.html", HtmlReport(r)}}) {
@@ -187,6 +185,10 @@ bool WriteReportFiles(const fs::path& folder, Report& r, RirEvade::TJGdata& befo
       error = "cannot write " + path.u8string();
       return false;
     }
+  }
+  if (!drawing.Commit()) {
+    error = "cannot write " + drawing.path().u8string();
+    return false;
   }
   return true;
 }
@@ -220,7 +222,6 @@ int RunBench(const RunOptions& o) {
   r.drawing = drawing.shownName;
   r.encoding = o.encoding ? *o.encoding : HostEncoding(drawing);
 
-  // The expected answer is held decoded, once.
   Expected expected;
   if (o.expect && !o.updateExpected) {
     r.compared = true;
@@ -233,7 +234,16 @@ int RunBench(const RunOptions& o) {
     std::size_t mark = 0;
     expected.encoding = MyFunc::DetectTextEncoding(bytes, mark);
     expected.empty = bytes.empty();
-    expected.text = TextLines(bytes);
+    expected.text = TextLines(std::move(bytes));
+  }
+
+  // The report's folder, before anything runs.
+  std::unique_ptr<StagedFile> drawingPicture;
+  if (o.reportFolder) {
+    const fs::path folder(*o.reportFolder);
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return Fail("the report folder " + folder.u8string() + " cannot be made");
+    drawingPicture = std::make_unique<StagedFile>(folder / "drawing.svg");
   }
 
   // The scratch copy of the plug-in's folder, with the drawing in it.
@@ -245,19 +255,23 @@ int RunBench(const RunOptions& o) {
   if (!copied) return Fail(scratch.error());
   const fs::path copy = scratch.path() / plugin.filename();
   const std::u16string exchange = (scratch.path() / "JWC_TEMP.TXT").u16string();
-  std::string written = BytesInEncoding(drawing, r.encoding);
-  Release(drawing.bytes);
+  std::string written = BytesInEncoding(std::move(drawing), r.encoding);
   if (!MyFunc::WriteWholeFile(exchange, written)) {
     return Fail("cannot write " + Utf8(exchange));
   }
   // The drawing as read: its settings go to the answer's object, so that the
-  // answer is drawn on the same sheet; the report draws it too.
-  auto before = std::make_unique<RirEvade::TJGdata>();
+  // answer is drawn on the same sheet, and the report's picture of it is
+  // drawn now, so that it is not held beside the answer.
   auto drawn = std::make_unique<RirEvade::TJGdata>();
-  before->OpenTempFile(exchange);
-  CopyDrawingHeader(*before, *drawn);
-  r.drawingEntities = before->EntN;
-  if (!o.reportFolder) before.reset();
+  {
+    auto before = std::make_unique<RirEvade::TJGdata>();
+    before->OpenTempFile(exchange);
+    CopyDrawingHeader(*before, *drawn);
+    r.drawingEntities = before->EntN;
+    if (drawingPicture && !DrawPicture(*before, RirEvade::DrawOptions(), *drawingPicture, r.before)) {
+      return Fail("cannot write " + drawingPicture->partial().u8string());
+    }
+  }
 
   // The run.
   Launch launch = PrepareLaunch(copy);
@@ -270,21 +284,18 @@ int RunBench(const RunOptions& o) {
   r.failure = FailureLine(r.plugin, r.process, o.timeoutSeconds);
   if (o.keepScratch) std::fprintf(stderr, "jgbench: note: the scratch folder is kept: %s\n", scratch.path().u8string().c_str());
 
-  // The answer: its bytes are audited (and stored with --update-expected),
-  // then only its decoded lines and what the library read of it are held.
+  // The answer: its bytes, and what the library reads of them.
   if (r.failure.empty()) {
-    r.answer = ReadAnswer(exchange, written);
-    Release(written);
+    r.answer = ReadAnswer(exchange, std::move(written));
     const bool answered = r.answer.state == Answer::State::Commands || r.answer.state == Answer::State::Nothing;
-    if (answered) r.findings = AuditAnswer(r.answer.bytes);
+    if (answered) r.findings = AuditAnswer(r.answer.text.bytes());
     if (o.expect && o.updateExpected) {
-      if (!MyFunc::WriteWholeFile(*o.expect, r.answer.bytes)) {
+      if (!MyFunc::WriteWholeFile(*o.expect, r.answer.text.bytes())) {
         return Fail("cannot write the expected answer " + Utf8(*o.expect));
       }
       std::fprintf(stderr, "jgbench: note: the expected answer %s was written from this answer\n",
                    Utf8(*o.expect).c_str());
     }
-    Release(r.answer.bytes);
     if (answered) drawn->OpenTempFile(exchange);
     if (r.process.exitCode != 0) {
       r.findings.insert(r.findings.begin(),
@@ -304,7 +315,7 @@ int RunBench(const RunOptions& o) {
   }
   if (o.reportFolder) {
     std::string error;
-    if (!WriteReportFiles(fs::path(*o.reportFolder), r, *before, *drawn, error)) return Fail(error);
+    if (!WriteReportFiles(fs::path(*o.reportFolder), r, *drawn, *drawingPicture, error)) return Fail(error);
   }
   if (Interrupted()) return Interrupt(scratch, o.keepScratch);
   if (!r.failure.empty()) return Fail(r.failure);

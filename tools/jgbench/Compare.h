@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "TextLines.h"
+
 namespace jgbench {
 
 // True when the two lines are the same to the reader: their items (blanks
@@ -33,19 +35,17 @@ struct Diff {
 // differ in too many places for a line-by-line match (over maxEdits), the
 // differing middle is shown as removed and added as a whole. The first
 // maxLines lines of the diff are held, the counts are always whole.
-Diff DiffLines(const std::vector<std::u16string_view>& expected,
-               const std::vector<std::u16string_view>& actual, const std::string& expectedName,
+Diff DiffLines(const TextLines& expected, const TextLines& actual, const std::string& expectedName,
                const std::string& actualName, std::size_t context = 3, std::size_t maxEdits = 1000,
                std::size_t maxLines = std::numeric_limits<std::size_t>::max());
 
-// As above, for lines held one string each.
+// As above, for lines made in memory.
 inline Diff DiffLines(const std::vector<std::u16string>& expected, const std::vector<std::u16string>& actual,
                       const std::string& expectedName, const std::string& actualName,
                       std::size_t context = 3, std::size_t maxEdits = 1000,
                       std::size_t maxLines = std::numeric_limits<std::size_t>::max()) {
-  return DiffLines(std::vector<std::u16string_view>(expected.begin(), expected.end()),
-                   std::vector<std::u16string_view>(actual.begin(), actual.end()), expectedName,
-                   actualName, context, maxEdits, maxLines);
+  return DiffLines(TextLines::Of(expected), TextLines::Of(actual), expectedName, actualName, context,
+                   maxEdits, maxLines);
 }
 
 }  // namespace jgbench

@@ -138,7 +138,7 @@ std::string HtmlReport(const Report& r) {
       case Answer::State::Unchanged: answer = "none: the file is as the host wrote it, and the host does nothing"; break;
       case Answer::State::Nothing: answer = "&quot;hq&quot; alone: the host does nothing"; break;
       case Answer::State::Commands:
-        answer = std::to_string(a.text.lines().size()) + " lines in " + EncodingName(a.encoding) + ": " +
+        answer = std::to_string(a.text.size()) + " lines in " + EncodingName(a.encoding) + ": " +
                  std::to_string(s.attributeCommands) + " attribute, " + std::to_string(s.entityCommands) +
                  " entity, " + std::to_string(s.groupCommands) + " group, " + std::to_string(s.comments) +
                  " comment, " + std::to_string(s.otherCommands) + " other";

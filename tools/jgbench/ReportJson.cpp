@@ -78,7 +78,7 @@ std::string JsonReport(const Report& r) {
   j += "  \"answer\": {\"state\": " + Quote(StateName(a.state));
   if (a.state == Answer::State::Nothing || a.state == Answer::State::Commands) {
     j += ", \"encoding\": " + Quote(EncodingName(a.encoding)) +
-         ", \"lines\": " + std::to_string(a.text.lines().size()) +
+         ", \"lines\": " + std::to_string(a.text.size()) +
          ",\n    \"commands\": {\"attribute\": " + std::to_string(s.attributeCommands) +
          ", \"entity\": " + std::to_string(s.entityCommands) +
          ", \"group\": " + std::to_string(s.groupCommands) +

@@ -92,7 +92,7 @@ void WriteTextSummary(const Report& r, std::FILE* out) {
     case Answer::State::Commands:
       std::fprintf(out, "answer: %zu lines in %s: %" PRId64 " attribute, %" PRId64 " entity, %" PRId64
                    " group, %" PRId64 " comment, %" PRId64 " other\n",
-                   a.text.lines().size(), EncodingName(a.encoding), s.attributeCommands, s.entityCommands,
+                   a.text.size(), EncodingName(a.encoding), s.attributeCommands, s.entityCommands,
                    s.groupCommands, s.comments, s.otherCommands);
       if (!s.attributeChanges.empty()) {
         std::fprintf(out, "  attribute changes: %s\n", Counts(s.attributeChanges).c_str());
