@@ -1,5 +1,4 @@
-# jgdraw -o and --png: with rsvg-convert on PATH both files are written (also
-# when their names begin with "-");
+# jgdraw -o and --png: with rsvg-convert on PATH both files are written;
 # without it, status 1 and a message that names the program.
 # Arguments: JGDRAW, SAMPLE, WORK_DIR.
 file(REMOVE_RECURSE "${WORK_DIR}")
