@@ -32,7 +32,7 @@ class Planner {
         rules_(rules), plan_(plan) {}
 
   bool Run(std::string& error) {
-    if (!Walk(folder_, fs::path())) {
+    if (!Walk(folder_, folderFinal_, fs::path())) {
       error = error_;
       return false;
     }
@@ -40,15 +40,16 @@ class Planner {
   }
 
  private:
-  // Adds what `from` (the folder at `to` in the copy) holds.
-  bool Walk(const fs::path& from, const fs::path& to) {
+  // Adds what `from` (the folder at `to` in the copy, `final` with every
+  // link on the way followed) holds.
+  bool Walk(const fs::path& from, const fs::path& final, const fs::path& to) {
     std::vector<fs::path> entries;
     std::error_code ec;
     for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
       entries.push_back(it->path());
     }
     if (ec) return Fail(from, ec.message());
-    walked_.push_back(FinalPath(from));
+    walked_.push_back(final);
     for (const fs::path& entry : entries) {
       if (Interrupted()) return Fail(entry, "interrupted");
       if (!Add(entry, to / entry.filename())) return false;
@@ -59,10 +60,12 @@ class Planner {
 
   bool Add(const fs::path& from, const fs::path& to) {
     switch (EntryKindOf(from)) {
-      case EntryKind::Folder:
-        if (!rules_.skip.empty() && FinalPath(from) == rules_.skip) return true;
+      case EntryKind::Folder: {
+        const fs::path final = FinalPath(from);
+        if (!rules_.skip.empty() && final == rules_.skip) return true;
         plan_.steps.push_back({CopyStep::Kind::Folder, from, to, {}, false});
-        return Walk(from, to);
+        return Walk(from, final, to);
+      }
       case EntryKind::File: return AddFile(from, to);
       case EntryKind::Link: return AddLink(from, to);
       case EntryKind::Missing:  // gone since it was listed
@@ -95,7 +98,7 @@ class Planner {
         if (Within(walked, final)) return true;
       }
       plan_.steps.push_back({CopyStep::Kind::Folder, final, to, {}, false});
-      return Walk(final, to);
+      return Walk(final, final, to);
     }
     const fs::path target = Target(from, to, final);
     if (target.empty()) return true;  // leads nowhere, and its text is not known
