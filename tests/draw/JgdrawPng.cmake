@@ -25,6 +25,13 @@ if(NOT result EQUAL 0 OR NOT left STREQUAL "${WORK_DIR}/only.png")
   message(FATAL_ERROR "jgdraw --png alone: status ${result}, files ${left}")
 endif()
 
+# Files whose names begin with "-" are files to rsvg-convert, not options.
+execute_process(COMMAND "${JGDRAW}" -o -dash.svg --png -dash.png "${SAMPLE}" WORKING_DIRECTORY "${WORK_DIR}"
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT EXISTS "${WORK_DIR}/-dash.png" OR NOT EXISTS "${WORK_DIR}/-dash.svg")
+  message(FATAL_ERROR "jgdraw -o -dash.svg --png -dash.png: status ${result}, message: ${errors}")
+endif()
+
 set(ENV{PATH} "${WORK_DIR}/no-such-folder")
 execute_process(COMMAND "${JGDRAW}" --png "${WORK_DIR}/none.png" "${SAMPLE}"
                 RESULT_VARIABLE result ERROR_VARIABLE errors)

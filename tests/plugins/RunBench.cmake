@@ -3,12 +3,25 @@
 #   -DJGBENCH=program  -DEMULATOR=a|b (empty natively)  -DARGS=a|b|c
 #   -DSTATUS=n  -DOUT=regex  -DERR=regex  (either may be empty)
 #   -DPIDS=folder  the plug-in writes <role>-<pid>.pid files there; each
-#                  process must be gone afterwards
+#                  process must be gone afterwards; and folder.txt, naming
+#                  the scratch folder it ran in, which must be gone too
 #   -DNAME=program   no process of this name that this test started (it
 #                  carries JGBENCH_TEST_PIDS=folder) may be left (under Wine)
 #   -DREPORT=folder  report.html, report.json and drawing.svg must be there
+#   -DINTERRUPT=1    SIGINT (Ctrl-C) to jgbench once the plug-in and its child
+#                  run (folder.txt and a child's file in PIDS)
+#   -DOUTPUT_FILE=file  standard output goes there (/dev/full: lost)
+#   -DTMPDIR=folder -DTMPDIR_PLUGIN=program  the program is copied into the
+#                  fresh folder, which is TMPDIR for the run and must hold
+#                  only the program afterwards
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 string(REPLACE "|" ";" args "${ARGS}")
+if(TMPDIR)
+  file(REMOVE_RECURSE "${TMPDIR}")
+  file(MAKE_DIRECTORY "${TMPDIR}")
+  file(COPY "${TMPDIR_PLUGIN}" DESTINATION "${TMPDIR}")
+  set(ENV{TMPDIR} "${TMPDIR}")
+endif()
 if(PIDS)
   file(REMOVE_RECURSE "${PIDS}")
   file(MAKE_DIRECTORY "${PIDS}")
@@ -18,8 +31,33 @@ if(REPORT)
   file(REMOVE_RECURSE "${REPORT}")
 endif()
 
-execute_process(COMMAND ${emulator} ${JGBENCH} ${args}
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(command ${emulator} ${JGBENCH} ${args})
+if(INTERRUPT)
+  # The shell waits (at most a minute) until the plug-in has told its folder
+  # and its child runs, then sends SIGINT to jgbench and waits for it.
+  # (No semicolons in the script: they would split it as a CMake list.)
+  set(command sh -c [[
+"$@" &
+bench=$!
+n=0
+while [ $n -lt 600 ]
+do
+  if [ -e "$JGBENCH_TEST_PIDS/folder.txt" ] && ls "$JGBENCH_TEST_PIDS"/child* >/dev/null 2>&1
+  then
+    break
+  fi
+  sleep 0.1
+  n=$((n + 1))
+done
+kill -INT $bench
+wait $bench]] interrupt ${command})
+endif()
+if(OUTPUT_FILE)
+  execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_FILE "${OUTPUT_FILE}" ERROR_VARIABLE err)
+  set(out "")
+else()
+  execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 message("---- standard output\n${out}---- standard error\n${err}----")
 
 set(failures "")
@@ -33,7 +71,7 @@ if(ERR AND NOT err MATCHES "${ERR}")
   string(APPEND failures "standard error does not match: ${ERR}\n")
 endif()
 # A failure is one line on standard error (notes aside).
-if(STATUS EQUAL 2)
+if(STATUS EQUAL 2 OR STATUS EQUAL 130)
   # (a ';' would split the list of matches)
   string(REPLACE ";" "," plain "${err}")
   string(REGEX REPLACE "jgbench: note: [^\n]*" "" plain "${plain}")
@@ -46,8 +84,9 @@ endif()
 
 if(PIDS)
   file(GLOB pid_files "${PIDS}/*.pid")
-  if(NOT pid_files AND NOT NAME)
-    string(APPEND failures "the plug-in wrote no process numbers into ${PIDS}\n")
+  file(GLOB told "${PIDS}/*")
+  if(NOT told)
+    string(APPEND failures "the plug-in wrote nothing into ${PIDS}\n")
   endif()
   foreach(f ${pid_files})
     file(STRINGS "${f}" pid LIMIT_COUNT 1)
@@ -76,6 +115,33 @@ if(PIDS AND NAME)
       execute_process(COMMAND kill -9 ${pid})
     endif()
   endforeach()
+endif()
+
+# The scratch folder the plug-in ran in is gone. Under Wine it names a
+# Windows path: Z: is the root, C: the prefix's drive_c.
+if(PIDS AND EXISTS "${PIDS}/folder.txt")
+  file(READ "${PIDS}/folder.txt" folder)
+  string(STRIP "${folder}" folder)
+  if(folder MATCHES "^[A-Za-z]:")
+    set(prefix "$ENV{JGBENCH_WINEPREFIX}")
+    if(NOT prefix)
+      list(GET emulator 1 prefix)
+    endif()
+    string(REPLACE "\\" "/" folder "${folder}")
+    string(REGEX REPLACE "^[Zz]:" "" folder "${folder}")
+    string(REGEX REPLACE "^[Cc]:" "${prefix}/drive_c" folder "${folder}")
+  endif()
+  if(folder STREQUAL "" OR EXISTS "${folder}")
+    string(APPEND failures "the scratch folder ${folder} is left behind\n")
+  endif()
+endif()
+
+if(TMPDIR)
+  file(GLOB left RELATIVE "${TMPDIR}" "${TMPDIR}/*")
+  get_filename_component(name "${TMPDIR_PLUGIN}" NAME)
+  if(NOT left STREQUAL name)
+    string(APPEND failures "TMPDIR holds ${left}, expected only ${name}\n")
+  endif()
 endif()
 
 if(REPORT)

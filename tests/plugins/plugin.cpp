@@ -10,12 +10,15 @@
 //   crash     dies of an illegal instruction
 //   hang      starts a child (natively one in a session of its own), and
 //             both wait for ever
+//   readonly  answers "hq" and leaves read-only folders (and a read-only
+//             file) in its folder, as some installers do
 // They work on JWC_TEMP.TXT beside the program, as the host expects. With
 // PLUGIN_STANDALONE only hang and crash are built, without the library, so
 // that a bare cross compiler can make them.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -28,6 +31,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -35,19 +39,47 @@ namespace {
 
 const std::string kBehaviour = PLUGIN_BEHAVIOUR;
 
-// Natively, each process of the hanging plug-in writes its number into
-// $JGBENCH_TEST_PIDS/<role>-<pid>.pid for the test to look for afterwards.
-// (Under Wine a Windows program cannot learn its Linux process number: the
-// test looks for the program's name among the processes instead.)
+// Each process of the hanging plug-in tells the test that it runs: natively
+// it writes its number into $JGBENCH_TEST_PIDS/<role>-<pid>.pid for the test
+// to look for afterwards; a Windows program (which cannot learn its Linux
+// process number under Wine, so the test looks for its name instead) writes
+// <role>.ready there, through drive Z:. The plug-in itself also writes the
+// folder it runs in into folder.txt, which must be gone after the run.
+std::string TestFile(const std::string& name) {
+  const char* folder = std::getenv("JGBENCH_TEST_PIDS");
+  if (folder == nullptr) return {};
+#ifdef _WIN32
+  std::string path = "Z:" + std::string(folder) + "/" + name;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
+#else
+  return std::string(folder) + "/" + name;
+#endif
+}
+
 void WritePid(const char* role) {
 #ifdef _WIN32
-  (void)role;
+  const std::string path = TestFile(std::string(role) + ".ready");
+  if (!path.empty()) std::ofstream(path) << "ready\n";
 #else
-  const char* folder = std::getenv("JGBENCH_TEST_PIDS");
-  if (folder == nullptr) return;
   const long pid = static_cast<long>(getpid());
-  std::ofstream(std::string(folder) + "/" + role + "-" + std::to_string(pid) + ".pid") << pid << "\n";
+  const std::string path = TestFile(std::string(role) + "-" + std::to_string(pid) + ".pid");
+  if (!path.empty()) std::ofstream(path) << pid << "\n";
 #endif
+}
+
+void WriteFolder() {
+  const std::string path = TestFile("folder.txt");
+  if (path.empty()) return;
+  char folder[4096] = {};
+#ifdef _WIN32
+  GetCurrentDirectoryA(sizeof folder, folder);
+#else
+  if (getcwd(folder, sizeof folder) == nullptr) folder[0] = 0;
+#endif
+  std::ofstream(path) << folder;
 }
 
 [[noreturn]] void WaitForEver() {
@@ -59,6 +91,7 @@ void WritePid(const char* role) {
     WritePid("child");
     WaitForEver();
   }
+  WriteFolder();
 #ifdef _WIN32
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
@@ -82,6 +115,25 @@ void WritePid(const char* role) {
 }
 
 #ifndef PLUGIN_STANDALONE
+// Folders and a file made read-only: locked/ and locked/inner/ with a file
+// in each; nothing in them can be added or removed by their owner until
+// they are made writable again.
+void LeaveReadOnlyFolders() {
+  WriteFolder();
+  const std::filesystem::path locked = std::filesystem::path(RirEvade::ExchangeFilePath()).parent_path() / "locked";
+  std::filesystem::create_directories(locked / "inner");
+  std::ofstream(locked / "note.txt") << "kept\n";
+  std::ofstream(locked / "inner" / "note.txt") << "kept\n";
+#ifdef _WIN32
+  for (const auto& p : {locked / "inner" / "note.txt", locked / "inner", locked}) {
+    SetFileAttributesW(p.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  }
+#else
+  chmod((locked / "inner").c_str(), 0555);
+  chmod(locked.c_str(), 0555);
+#endif
+}
+
 int Answer(const std::u16string& path) {
   RirEvade::TJGdata jg;
   if (!jg.OpenTempFile(path)) return 1;
@@ -89,7 +141,7 @@ int Answer(const std::u16string& path) {
   if (kBehaviour == "badnumber") {
     jg.S_Col(6, 0);
     jg.SendMem(u"ci 0 0 1.2.5");
-  } else if (kBehaviour != "hq") {
+  } else if (kBehaviour != "hq" && kBehaviour != "readonly") {
     jg.S_EntAll(-1, -1, 6, -1, -1, 6, -1, 0);
   }
   if (kBehaviour == "reorder") {
@@ -122,6 +174,7 @@ int main(int argc, char** argv) {
   const std::u16string path = RirEvade::ExchangeFilePath();
   if (kBehaviour == "silent") return 0;
   if (kBehaviour == "delete") return MyFunc::FileDelete(path) ? 0 : 1;
+  if (kBehaviour == "readonly") LeaveReadOnlyFolders();
   if (kBehaviour == "garbage") {
     static const char kBytes[] = "\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR\xFF\xFE\x80\x81\x82 ci \x01\x02\x03";
     return MyFunc::WriteWholeFile(path, std::string_view(kBytes, sizeof kBytes - 1)) ? 0 : 1;

@@ -3,6 +3,7 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Answer.h"
@@ -80,6 +81,19 @@ TEST(JgbenchCompare, EmptySidesAndTooManyEdits) {
   EXPECT_EQ(d.removed, 39u);
   EXPECT_EQ(d.added, 39u);
   EXPECT_EQ(d.lines[2], "@@ -3,45 +3,45 @@");
+}
+
+TEST(JgbenchCompare, AHugeDiffHoldsItsFirstLinesAndWholeCounts) {
+  std::vector<std::u16string> expected = Numbered(1, 3000), actual = Numbered(1, 3000);
+  for (int k = 10; k < 3000; k += 10) actual[static_cast<std::size_t>(k)] += u" 9";  // 299 hunks
+  const jgbench::Diff whole = jgbench::DiffLines(expected, actual, "a", "b");
+  const jgbench::Diff held = jgbench::DiffLines(expected, actual, "a", "b", 3, 1000, 100);
+  EXPECT_EQ(held.removed, 299u);
+  EXPECT_EQ(held.added, 299u);
+  ASSERT_EQ(held.lines.size(), 100u);
+  EXPECT_EQ(held.linesLeftOut, whole.lines.size() - 100);
+  EXPECT_TRUE(std::equal(held.lines.begin(), held.lines.end(), whole.lines.begin()));
+  EXPECT_EQ(whole.lines.back(), " pt 2994 0");  // three lines after the last change
 }
 
 TEST(JgbenchRecords, LinesAreTakenByTheirKeys) {

@@ -18,28 +18,30 @@ void Count(std::vector<std::pair<std::string, std::int64_t>>& counts, const std:
 
 }  // namespace
 
-Answer ReadAnswer(const std::u16string& path, const std::string& written) {
+Answer ReadAnswer(const std::u16string& path, std::string written) {
   Answer answer;
-  if (!MyFunc::FileFound(path) || !MyFunc::ReadWholeFile(path, answer.bytes)) {
+  std::string bytes;
+  if (!MyFunc::FileFound(path) || !MyFunc::ReadWholeFile(path, bytes)) {
     answer.state = Answer::State::NoFile;
-    answer.bytes.clear();
     return answer;
   }
   std::size_t mark = 0;
-  answer.encoding = MyFunc::DetectTextEncoding(answer.bytes, mark);
-  if (answer.bytes == written) {
+  answer.encoding = MyFunc::DetectTextEncoding(bytes, mark);
+  if (bytes == written) {
     answer.state = Answer::State::Unchanged;
     return answer;
   }
-  answer.lines = MyFunc::SplitLines(MyFunc::DecodeText(answer.bytes));
-  answer.state = answer.lines.size() == 1 && answer.lines[0] == u"hq" ? Answer::State::Nothing
-                                                                      : Answer::State::Commands;
+  std::string().swap(written);
+  answer.text = TextLines(std::move(bytes));
+  answer.state = answer.text.size() == 1 && answer.text[0] == u"hq" ? Answer::State::Nothing
+                                                                    : Answer::State::Commands;
   return answer;
 }
 
 AnswerSummary Summarise(const Answer& answer, const RirEvade::TJGdata& drawn) {
   AnswerSummary s;
-  for (const std::u16string& line : answer.lines) {
+  for (std::size_t k = 0; k < answer.text.size(); ++k) {
+    const std::u16string line = answer.text[k];
     const LineClass c = ClassifyLine(line);
     switch (c.kind) {
       case LineKind::Empty: break;

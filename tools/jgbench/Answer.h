@@ -10,6 +10,7 @@
 
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
+#include "TextLines.h"
 
 namespace jgbench {
 
@@ -21,14 +22,13 @@ struct Answer {
     Commands,   // commands for the host
   };
   State state = State::NoFile;
-  std::string bytes;
   MyFunc::TextEncoding encoding = MyFunc::TextEncoding::Utf8;
-  std::vector<std::u16string> lines;  // decoded; empty for NoFile and Unchanged
+  TextLines text;  // the file's bytes and lines; none for NoFile and Unchanged
 };
 
 // Reads the exchange file at path after the run; `written` is what the bench
-// wrote there before it.
-Answer ReadAnswer(const std::u16string& path, const std::string& written);
+// wrote there before it (released before the answer is decoded).
+Answer ReadAnswer(const std::u16string& path, std::string written);
 
 // What the answer asks of the host.
 struct AnswerSummary {

@@ -1,8 +1,10 @@
 // jgbench run and jgbench drawing, step by step.
 #include "BenchRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #ifdef _WIN32
@@ -14,6 +16,7 @@
 #include "Audit.h"
 #include "Compare.h"
 #include "DrawingFile.h"
+#include "Interrupt.h"
 #include "Launcher.h"
 #include "Report.h"
 #include "SampleDrawing.h"
@@ -31,6 +34,15 @@ std::string Utf8(const std::u16string& s) { return MyFunc::Utf16ToUtf8(s); }
 int Fail(const std::string& message) {
   std::fprintf(stderr, "jgbench: %s\n", message.c_str());
   return 2;
+}
+
+// After an interrupt: the plug-in's tree is ended by then, and the scratch
+// folder goes as RunBench returns.
+int Interrupt(const ScratchFolder& scratch, bool keep) {
+  const std::string folder = keep ? "is kept: " + scratch.path().u8string() : std::string("is removed");
+  std::fprintf(stderr, "jgbench: interrupted (%s); nothing the plug-in started runs, and the scratch folder %s\n",
+               InterruptName(), folder.c_str());
+  return InterruptedStatus();
 }
 
 // The drawing's settings, so that the answer is drawn on the same sheet with
@@ -77,59 +89,106 @@ std::string FailureLine(const std::string& plugin, const ProcessResult& p, doubl
     case ProcessResult::Outcome::TimedOut:
       return plugin + " did not end within " + seconds +
              " s; it was ended together with every process it started";
+    case ProcessResult::Outcome::Interrupted: return plugin + " was interrupted";
     case ProcessResult::Outcome::Exited: break;
   }
   return {};
 }
 
+// The expected answer.
+struct Expected {
+  TextLines text;
+  MyFunc::TextEncoding encoding = MyFunc::TextEncoding::Ansi;
+  bool empty = true;
+};
+
 // The lines to compare: none where the host does nothing without a file.
-std::vector<std::u16string> ComparedLines(const Answer& a) {
-  return a.state == Answer::State::NoFile || a.state == Answer::State::Unchanged
-             ? std::vector<std::u16string>{}
-             : a.lines;
+const TextLines& ComparedLines(const Answer& a) {
+  static const TextLines none;
+  return a.state == Answer::State::NoFile || a.state == Answer::State::Unchanged ? none : a.text;
 }
 
-void Compare(const std::string& expectedBytes, Report& r) {
-  const std::vector<std::u16string> expected =
-      MyFunc::SplitLines(MyFunc::DecodeText(expectedBytes));
+void Compare(const Expected& expected, Report& r) {
   const Answer& a = r.answer;
   const bool answered = a.state == Answer::State::Nothing || a.state == Answer::State::Commands;
-  std::size_t mark = 0;
-  const MyFunc::TextEncoding expectedEncoding = MyFunc::DetectTextEncoding(expectedBytes, mark);
-  if (!expectedBytes.empty() && answered && expectedEncoding != a.encoding) {
-    r.encodingDifference = std::string("the expected answer is in ") + EncodingName(expectedEncoding) +
+  if (!expected.empty && answered && expected.encoding != a.encoding) {
+    r.encodingDifference = std::string("the expected answer is in ") + EncodingName(expected.encoding) +
                            ", the answer in " + EncodingName(a.encoding);
   }
   const std::string actualName =
       std::string("answer") + (a.state == Answer::State::NoFile      ? " (no file)"
                                : a.state == Answer::State::Unchanged ? " (none: the file is as the host wrote it)"
                                                                      : "");
-  r.diff = DiffLines(expected, ComparedLines(a), r.expected, actualName);
+  r.diff = DiffLines(expected.text, ComparedLines(a), r.expected, actualName, 3, 1000, kDiffLinesHeld);
 }
 
-bool WriteReportFiles(const fs::path& folder, const Report& r, std::string& error) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder, ec)) {
-    error = "the report folder " + folder.u8string() + " cannot be made";
-    return false;
+// A file of the report written into NAME.partial beside its place, which it
+// takes only when the whole report is written (Commit), so that an earlier
+// report stays whole when this one fails; removed when not committed.
+class StagedFile {
+ public:
+  explicit StagedFile(fs::path path) : path_(std::move(path)), partial_(path_) { partial_ += ".partial"; }
+  ~StagedFile() {
+    std::error_code ec;
+    if (!partial_.empty()) fs::remove(partial_, ec);
   }
-  const std::pair<const char*, std::string> files[] = {
-      {"report.html", HtmlReport(r)},
-      {"report.json", JsonReport(r)},
-      {"drawing.svg", r.before.svg},
-      {"answer.svg", r.haveAnswerPicture ? r.drawn.svg : std::string()},
-  };
-  for (const auto& [name, bytes] : files) {
-    const fs::path path = folder / name;
-    if (std::string(name) == "answer.svg" && !r.haveAnswerPicture) {
-      fs::remove(path, ec);
-      continue;
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  const fs::path& path() const { return path_; }
+  const fs::path& partial() const { return partial_; }
+  bool Commit() {
+    std::error_code ec;
+    fs::rename(partial_, path_, ec);
+    if (!ec) partial_.clear();
+    return !ec;
+  }
+
+ private:
+  fs::path path_, partial_;
+};
+
+// Draws g into the file's partial, streamed; only the first kPictureEntities
+// entities are drawn: g's count is cut to them.
+bool DrawPicture(RirEvade::TJGdata& g, const RirEvade::DrawOptions& options, const StagedFile& file,
+                 RirEvade::Drawing& drawing) {
+  g.EntN = std::min(g.EntN, kPictureEntities);
+  std::ofstream out(file.partial(), std::ios::binary | std::ios::trunc);
+  if (out) drawing = RirEvade::DrawSvg(g, out, options);
+  out.close();
+  return static_cast<bool>(out);
+}
+
+// The rest of the report: answer.svg from drawn (the answer on the drawing's
+// sheet, cut to what the picture draws), report.json and report.html; then
+// the drawing's picture, drawn before the run, takes its name too.
+bool WriteReportFiles(const fs::path& folder, Report& r, RirEvade::TJGdata& drawn, StagedFile& drawing,
+                      std::string& error) {
+  StagedFile answer(folder / "answer.svg");
+  r.haveAnswerPicture = drawn.EntN > 0;
+  if (r.haveAnswerPicture) {
+    RirEvade::DrawOptions options;
+    options.width = 1200;
+    options.background.clear();
+    if (!DrawPicture(drawn, options, answer, r.drawn) || !answer.Commit()) {
+      error = "cannot write " + answer.path().u8string();
+      return false;
     }
+  } else {
+    std::error_code ec;
+    fs::remove(answer.path(), ec);
+  }
+  for (const auto& [name, bytes] : {std::pair<const char*, std::string>{"report.json", JsonReport(r)},
+                                    std::pair<const char*, std::string>{"report.html", HtmlReport(r)}}) {
+    const fs::path path = folder / name;
     if (!MyFunc::WriteWholeFile(path.u16string(), bytes)) {
       error = "cannot write " + path.u8string();
       return false;
     }
+  }
+  if (!drawing.Commit()) {
+    error = "cannot write " + drawing.path().u8string();
+    return false;
   }
   return true;
 }
@@ -137,6 +196,9 @@ bool WriteReportFiles(const fs::path& folder, const Report& r, std::string& erro
 }  // namespace
 
 int RunBench(const RunOptions& o) {
+  // Ctrl-C and the like only mark the run from here on; each step looks at
+  // the mark, and returning ends what runs and removes the scratch folder.
+  const InterruptGuard interrupts;
   Report r;
   r.plugin = Utf8(o.plugin);
   r.timeoutSeconds = o.timeoutSeconds;
@@ -160,51 +222,86 @@ int RunBench(const RunOptions& o) {
   r.drawing = drawing.shownName;
   r.encoding = o.encoding ? *o.encoding : HostEncoding(drawing);
 
-  std::string expectedBytes;
+  Expected expected;
   if (o.expect && !o.updateExpected) {
     r.compared = true;
     r.expected = Utf8(*o.expect);
-    if (!MyFunc::FileFound(*o.expect) || !MyFunc::ReadWholeFile(*o.expect, expectedBytes)) {
+    std::string bytes;
+    if (!MyFunc::FileFound(*o.expect) || !MyFunc::ReadWholeFile(*o.expect, bytes)) {
       return Fail("the expected answer " + r.expected +
                   " is not found or cannot be read (--update-expected writes it)");
     }
+    std::size_t mark = 0;
+    expected.encoding = MyFunc::DetectTextEncoding(bytes, mark);
+    expected.empty = bytes.empty();
+    expected.text = TextLines(std::move(bytes));
+  }
+
+  // The report's folder, before anything runs.
+  std::unique_ptr<StagedFile> drawingPicture;
+  if (o.reportFolder) {
+    const fs::path folder(*o.reportFolder);
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return Fail("the report folder " + folder.u8string() + " cannot be made");
+    drawingPicture = std::make_unique<StagedFile>(folder / "drawing.svg");
   }
 
   // The scratch copy of the plug-in's folder, with the drawing in it.
   ScratchFolder scratch;
   if (scratch.path().empty()) return Fail(scratch.error());
   if (o.keepScratch) scratch.Keep();
-  if (!scratch.CopyFrom(plugin.parent_path(), kMaxFolderBytes)) return Fail(scratch.error());
+  const bool copied = scratch.CopyFrom(plugin.parent_path(), kMaxFolderBytes);
+  if (Interrupted()) return Interrupt(scratch, o.keepScratch);
+  if (!copied) return Fail(scratch.error());
   const fs::path copy = scratch.path() / plugin.filename();
   const std::u16string exchange = (scratch.path() / "JWC_TEMP.TXT").u16string();
-  const std::string written = BytesInEncoding(drawing, r.encoding);
+  std::string written = BytesInEncoding(std::move(drawing), r.encoding);
   if (!MyFunc::WriteWholeFile(exchange, written)) {
     return Fail("cannot write " + Utf8(exchange));
   }
-  auto before = std::make_unique<RirEvade::TJGdata>();
-  before->OpenTempFile(exchange);
+  // The drawing as read: its settings go to the answer's object, so that the
+  // answer is drawn on the same sheet, and the report's picture of it is
+  // drawn now, so that it is not held beside the answer.
+  auto drawn = std::make_unique<RirEvade::TJGdata>();
+  GivenEntities given;
+  {
+    auto before = std::make_unique<RirEvade::TJGdata>();
+    before->OpenTempFile(exchange);
+    CopyDrawingHeader(*before, *drawn);
+    r.drawingEntities = before->EntN;
+    given = TakeGiven(*before);
+    if (drawingPicture && !DrawPicture(*before, RirEvade::DrawOptions(), *drawingPicture, r.before)) {
+      return Fail("cannot write " + drawingPicture->partial().u8string());
+    }
+  }
 
   // The run.
   Launch launch = PrepareLaunch(copy);
+  if (Interrupted()) return Interrupt(scratch, o.keepScratch);
   if (!launch.error.empty()) return Fail("cannot start " + r.plugin + ": " + launch.error);
   r.runner = RunnerName(plugin, launch);
   r.process = RunProcess(launch.command, o.timeoutSeconds);
+  if (Interrupted()) return Interrupt(scratch, o.keepScratch);
   if (launch.throughWine) InterpretWineRun(r.process);
   r.failure = FailureLine(r.plugin, r.process, o.timeoutSeconds);
   if (o.keepScratch) std::fprintf(stderr, "jgbench: note: the scratch folder is kept: %s\n", scratch.path().u8string().c_str());
 
-  // The answer.
-  auto drawn = std::make_unique<RirEvade::TJGdata>();
+  // The answer: its bytes, and what the library reads of them.
   if (r.failure.empty()) {
-    r.answer = ReadAnswer(exchange, written);
-    if (r.answer.state == Answer::State::Commands || r.answer.state == Answer::State::Nothing) {
-      r.findings = AuditAnswer(r.answer.bytes);
-      CopyDrawingHeader(*before, *drawn);
-      drawn->OpenTempFile(exchange);
+    r.answer = ReadAnswer(exchange, std::move(written));
+    const bool answered = r.answer.state == Answer::State::Commands || r.answer.state == Answer::State::Nothing;
+    if (answered) r.findings = AuditAnswer(r.answer.text.bytes());
+    if (o.expect && o.updateExpected) {
+      if (!MyFunc::WriteWholeFile(*o.expect, r.answer.text.bytes())) {
+        return Fail("cannot write the expected answer " + Utf8(*o.expect));
+      }
+      std::fprintf(stderr, "jgbench: note: the expected answer %s was written from this answer\n",
+                   Utf8(*o.expect).c_str());
     }
+    if (answered) drawn->OpenTempFile(exchange);
     if (r.answer.state == Answer::State::Commands) {
       r.comparedGivenBack = true;
-      r.givenBack = CompareGivenBack(*before, *drawn);
+      r.givenBack = CompareGivenBack(given, *drawn);
     }
     if (r.process.exitCode != 0) {
       r.findings.insert(r.findings.begin(),
@@ -212,38 +309,21 @@ int RunBench(const RunOptions& o) {
                          "the plug-in ended with status " + std::to_string(r.process.exitCode)});
     }
     r.summary = Summarise(r.answer, *drawn);
-    if (o.expect && o.updateExpected) {
-      const bool none = r.answer.state == Answer::State::NoFile || r.answer.state == Answer::State::Unchanged;
-      if (!MyFunc::WriteWholeFile(*o.expect, none ? std::string() : r.answer.bytes)) {
-        return Fail("cannot write the expected answer " + Utf8(*o.expect));
-      }
-      std::fprintf(stderr, "jgbench: note: the expected answer %s was written from this answer\n",
-                   Utf8(*o.expect).c_str());
-    } else if (r.compared) {
-      Compare(expectedBytes, r);
-    }
+    if (r.compared) Compare(expected, r);
+    expected = Expected();
   }
   r.status = !r.failure.empty() ? 2 : (!r.findings.empty() || r.Differs()) ? 1 : 0;
-
-  if (o.reportFolder) {
-    RirEvade::DrawOptions options;
-    options.width = 1200;
-    r.before = RirEvade::DrawSvg(*before);
-    r.haveAnswerPicture = drawn->EntN > 0;
-    if (r.haveAnswerPicture) {
-      options.background.clear();
-      r.drawn = RirEvade::DrawSvg(*drawn, options);
-    }
-  }
-  before.reset();
-  drawn.reset();
+  if (Interrupted()) return Interrupt(scratch, o.keepScratch);
 
   WriteTextSummary(r, stdout);
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    return Fail("cannot write the summary to standard output");
+  }
   if (o.reportFolder) {
     std::string error;
-    if (!WriteReportFiles(fs::path(*o.reportFolder), r, error)) return Fail(error);
+    if (!WriteReportFiles(fs::path(*o.reportFolder), r, *drawn, *drawingPicture, error)) return Fail(error);
   }
+  if (Interrupted()) return Interrupt(scratch, o.keepScratch);
   if (!r.failure.empty()) return Fail(r.failure);
   return r.status;
 }

@@ -43,7 +43,12 @@ struct Edit {
 
 // The edit script turning a[from..aEnd) into b[from..bEnd), or false when it
 // needs more than maxEdits edits.
-bool Myers(const std::vector<std::u16string>& a, const std::vector<std::u16string>& b,
+// True when line x of a and line y of b are the same to the reader.
+bool Same(const TextLines& a, std::size_t x, const TextLines& b, std::size_t y) {
+  return a.SameBytes(x, b, y) || SameLine(a[x], b[y]);
+}
+
+bool Myers(const TextLines& a, const TextLines& b,
            std::size_t aFrom, std::size_t aEnd, std::size_t bFrom, std::size_t bEnd,
            std::size_t maxEdits, std::vector<Edit>& edits) {
   const std::int64_t n = static_cast<std::int64_t>(aEnd - aFrom);
@@ -53,7 +58,7 @@ bool Myers(const std::vector<std::u16string>& a, const std::vector<std::u16strin
   std::vector<std::int64_t> v(static_cast<std::size_t>(2 * offset + 1), 0);
   std::vector<std::vector<std::int64_t>> trace;
   auto same = [&](std::int64_t x, std::int64_t y) {
-    return SameLine(a[aFrom + static_cast<std::size_t>(x)], b[bFrom + static_cast<std::size_t>(y)]);
+    return Same(a, aFrom + static_cast<std::size_t>(x), b, bFrom + static_cast<std::size_t>(y));
   };
   std::int64_t found = -1;
   for (std::int64_t d = 0; d <= maxD && found < 0; ++d) {
@@ -129,38 +134,61 @@ bool SameLine(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-Diff DiffLines(const std::vector<std::u16string>& expected, const std::vector<std::u16string>& actual,
-               const std::string& expectedName, const std::string& actualName, std::size_t context,
-               std::size_t maxEdits) {
+Diff DiffLines(const TextLines& expected, const TextLines& actual, const std::string& expectedName,
+               const std::string& actualName, std::size_t context, std::size_t maxEdits,
+               std::size_t maxLines) {
   Diff diff;
   std::size_t head = 0;
-  while (head < expected.size() && head < actual.size() && SameLine(expected[head], actual[head])) ++head;
+  while (head < expected.size() && head < actual.size() && Same(expected, head, actual, head)) ++head;
   std::size_t aEnd = expected.size(), bEnd = actual.size();
-  while (aEnd > head && bEnd > head && SameLine(expected[aEnd - 1], actual[bEnd - 1])) {
+  while (aEnd > head && bEnd > head && Same(expected, aEnd - 1, actual, bEnd - 1)) {
     --aEnd;
     --bEnd;
   }
   if (head == aEnd && head == bEnd) return diff;
 
-  std::vector<Edit> edits;
-  for (std::size_t k = 0; k < head; ++k) edits.push_back({' ', k});
-  if (!Myers(expected, actual, head, aEnd, head, bEnd, maxEdits, edits)) {
-    for (std::size_t k = head; k < aEnd; ++k) edits.push_back({'-', k});
-    for (std::size_t k = head; k < bEnd; ++k) edits.push_back({'+', k});
-  }
-  for (std::size_t k = aEnd; k < expected.size(); ++k) edits.push_back({' ', k});
+  // Lines are made only while there is room for them.
+  auto room = [&] {
+    if (diff.lines.size() < maxLines) return true;
+    ++diff.linesLeftOut;
+    return false;
+  };
+  auto hold = [&](char op, const TextLines& lines, std::size_t k) {
+    if (room()) diff.lines.push_back(std::string(1, op) + MyFunc::Utf16ToUtf8(lines[k]));
+  };
+  if (room()) diff.lines.push_back("--- " + expectedName);
+  if (room()) diff.lines.push_back("+++ " + actualName);
 
-  diff.lines.push_back("--- " + expectedName);
-  diff.lines.push_back("+++ " + actualName);
-  // Positions in both files before each edit, for the hunk headers.
-  std::vector<std::size_t> posA(edits.size() + 1), posB(edits.size() + 1);
-  for (std::size_t i = 0; i < edits.size(); ++i) {
-    posA[i + 1] = posA[i] + (edits[i].op != '+');
-    posB[i + 1] = posB[i] + (edits[i].op != '-');
+  // The edits from the first line a hunk can show to the last: the common
+  // start and end beyond the context are never shown.
+  const std::size_t first = head >= context ? head - context : 0;
+  const std::size_t last = std::min(expected.size(), aEnd + context);
+  std::vector<Edit> edits;
+  for (std::size_t k = first; k < head; ++k) edits.push_back({' ', k});
+  if (!Myers(expected, actual, head, aEnd, head, bEnd, maxEdits, edits)) {
+    // One hunk, the middle removed and added as a whole, written straight
+    // out.
+    const std::size_t tail = last - aEnd;
+    if (room()) {
+      diff.lines.push_back("@@ -" + Range(first, last - first) + " +" + Range(first, bEnd + tail - first) + " @@");
+    }
+    for (std::size_t k = first; k < head; ++k) hold(' ', expected, k);
+    for (std::size_t k = head; k < aEnd; ++k) hold('-', expected, k);
+    for (std::size_t k = head; k < bEnd; ++k) hold('+', actual, k);
+    for (std::size_t k = aEnd; k < last; ++k) hold(' ', expected, k);
+    diff.removed = aEnd - head;
+    diff.added = bEnd - head;
+    return diff;
   }
+  for (std::size_t k = aEnd; k < last; ++k) edits.push_back({' ', k});
+
+  // Positions in both files before edit i, kept as the edits are walked.
+  std::size_t posA = first, posB = first;
   std::size_t i = 0;
   while (i < edits.size()) {
     if (edits[i].op == ' ') {
+      ++posA;
+      ++posB;
       ++i;
       continue;
     }
@@ -178,15 +206,22 @@ Diff DiffLines(const std::vector<std::u16string>& expected, const std::vector<st
       }
     }
     const std::size_t stop = std::min(edits.size(), end + 1 + context);
-    diff.lines.push_back("@@ -" + Range(posA[start], posA[stop] - posA[start]) + " +" +
-                         Range(posB[start], posB[stop] - posB[start]) + " @@");
+    // The lines of the hunk before i were counted as unchanged already.
+    const std::size_t startA = posA - (i - start), startB = posB - (i - start);
+    std::size_t countA = 0, countB = 0;
+    for (std::size_t j = start; j < stop; ++j) {
+      countA += edits[j].op != '+';
+      countB += edits[j].op != '-';
+    }
+    if (room()) diff.lines.push_back("@@ -" + Range(startA, countA) + " +" + Range(startB, countB) + " @@");
     for (std::size_t j = start; j < stop; ++j) {
       const Edit& e = edits[j];
-      const std::u16string& text = e.op == '+' ? actual[e.index] : expected[e.index];
-      diff.lines.push_back(std::string(1, e.op) + MyFunc::Utf16ToUtf8(text));
       if (e.op == '-') ++diff.removed;
       if (e.op == '+') ++diff.added;
+      hold(e.op, e.op == '+' ? actual : expected, e.index);
     }
+    posA = startA + countA;
+    posB = startB + countB;
     i = stop;
   }
   return diff;

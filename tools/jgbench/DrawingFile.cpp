@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Records.h"
+#include "TextLines.h"
 
 namespace jgbench {
 
@@ -49,11 +50,14 @@ bool LoadDrawing(const std::u16string& path, DrawingFile& drawing, std::string& 
     error = "the drawing " + shown + " is not an exchange file: it holds NUL bytes";
     return false;
   }
-  const std::u16string text = MyFunc::DecodeText(drawing.bytes);
-  for (const std::u16string& line : MyFunc::SplitLines(text)) {
+  // The first record is enough.
+  bool record = false;
+  ForEachLine(drawing.bytes, [&](std::u16string_view line) {
     const LineKind kind = ClassifyLine(line).kind;
-    if (kind != LineKind::Unknown && kind != LineKind::Empty) return true;
-  }
+    record = kind != LineKind::Unknown && kind != LineKind::Empty;
+    return !record;
+  });
+  if (record) return true;
   error = "the drawing " + shown + " is not an exchange file: no line of it is a record the host writes";
   return false;
 }
@@ -63,14 +67,25 @@ MyFunc::TextEncoding HostEncoding(const DrawingFile& drawing) {
                                                         : MyFunc::TextEncoding::Utf8;
 }
 
-std::string BytesInEncoding(const DrawingFile& drawing, MyFunc::TextEncoding encoding) {
-  if (drawing.encoding == encoding) return drawing.bytes;
-  std::u16string text;
-  for (const std::u16string& line : MyFunc::SplitLines(MyFunc::DecodeText(drawing.bytes))) {
-    text += line;
-    text += u"\r\n";
-  }
-  return MyFunc::EncodeText(text, encoding);
+std::string BytesInEncoding(DrawingFile drawing, MyFunc::TextEncoding encoding) {
+  if (drawing.encoding == encoding) return std::move(drawing.bytes);
+  // Decoded line by line and encoded a batch of lines at a time, so that the
+  // text is not held whole; each batch loses the byte-order mark.
+  std::string bytes = MyFunc::EncodeText(u"", encoding);
+  const std::size_t mark = bytes.size();
+  std::u16string batch;
+  auto encode = [&] {
+    bytes.append(MyFunc::EncodeText(batch, encoding), mark);
+    batch.clear();
+  };
+  ForEachLine(drawing.bytes, [&](std::u16string_view line) {
+    batch += line;
+    batch += u"\r\n";
+    if (batch.size() >= 65536) encode();
+    return true;
+  });
+  encode();
+  return bytes;
 }
 
 const char* EncodingName(MyFunc::TextEncoding encoding) {

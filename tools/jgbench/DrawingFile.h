@@ -30,9 +30,9 @@ DrawingFile SampleDrawingFile();
 
 // The bytes the host would write for the drawing in the encoding given:
 // UTF-8 with byte-order mark or the ANSI code page, CR LF line ends. A file
-// already in that encoding is given back unchanged; a UTF-16 file becomes
-// UTF-8.
-std::string BytesInEncoding(const DrawingFile& drawing, MyFunc::TextEncoding encoding);
+// already in that encoding is given back unchanged (its bytes moved, not
+// copied); a UTF-16 file becomes UTF-8.
+std::string BytesInEncoding(DrawingFile drawing, MyFunc::TextEncoding encoding);
 
 // The encoding the host would use for this drawing when none is asked for:
 // the file's own, UTF-8 for UTF-16.

@@ -74,22 +74,32 @@ std::size_t Count(const RirEvade::TJGdata& g) {
 
 }  // namespace
 
-GivenBack CompareGivenBack(const RirEvade::TJGdata& given, const RirEvade::TJGdata& answer) {
-  GivenBack result;
+GivenEntities TakeGiven(const RirEvade::TJGdata& given) {
+  GivenEntities taken;
   const std::size_t n = Count(given);
-  result.given = static_cast<std::int64_t>(n);
+  taken.places.resize(n);
+  taken.kinds.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    taken.places[i] = {PlaceOf(given, i), static_cast<std::int32_t>(i)};
+    taken.kinds[i] = given.EntNo[i].yn;
+  }
+  std::sort(taken.places.begin(), taken.places.end());
+  taken.skips = RirEvade::ReplaySkips(given);
+  return taken;
+}
+
+GivenBack CompareGivenBack(const GivenEntities& given, const RirEvade::TJGdata& answer) {
+  GivenBack result;
+  result.given = static_cast<std::int64_t>(given.places.size());
 
   // Both sides sorted by place; a walk matches each place as often as both
   // sides hold it, the given ones in index order.
-  std::vector<std::pair<std::uint64_t, std::int32_t>> mine(n);
-  for (std::size_t i = 0; i < n; ++i) mine[i] = {PlaceOf(given, i), static_cast<std::int32_t>(i)};
   std::vector<std::uint64_t> theirs(Count(answer));
   for (std::size_t i = 0; i < theirs.size(); ++i) theirs[i] = PlaceOf(answer, i);
-  std::sort(mine.begin(), mine.end());
   std::sort(theirs.begin(), theirs.end());
   std::vector<std::int32_t> missing;
   std::size_t t = 0;
-  for (const auto& [place, index] : mine) {
+  for (const auto& [place, index] : given.places) {
     while (t < theirs.size() && theirs[t] < place) ++t;
     if (t < theirs.size() && theirs[t] == place) {
       ++t;
@@ -102,12 +112,12 @@ GivenBack CompareGivenBack(const RirEvade::TJGdata& given, const RirEvade::TJGda
   std::sort(missing.begin(), missing.end());
 
   // The reasons a replay gives, for those it skips.
-  const std::vector<RirEvade::Finding> skips = RirEvade::ReplaySkips(given);
+  const std::vector<RirEvade::Finding>& skips = given.skips;
   std::size_t s = 0;
   for (std::int32_t index : missing) {
     NotGivenBack m;
     m.entity = index;
-    const std::string_view kind = RirEvade::EntKindName(given.EntNo[static_cast<std::size_t>(index)].yn);
+    const std::string_view kind = RirEvade::EntKindName(given.kinds[static_cast<std::size_t>(index)]);
     m.kind = kind.empty() ? std::string("unknown") : std::string(kind);
     while (s < skips.size() && skips[s].entity < index) ++s;
     m.message = s < skips.size() && skips[s].entity == index
@@ -116,6 +126,10 @@ GivenBack CompareGivenBack(const RirEvade::TJGdata& given, const RirEvade::TJGda
     result.missing.push_back(std::move(m));
   }
   return result;
+}
+
+GivenBack CompareGivenBack(const RirEvade::TJGdata& given, const RirEvade::TJGdata& answer) {
+  return CompareGivenBack(TakeGiven(given), answer);
 }
 
 }  // namespace jgbench

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "RirEvade/Finding.h"
 #include "RirEvade/RirEvade.h"
 
 namespace jgbench {
@@ -28,9 +30,24 @@ struct GivenBack {
   std::vector<NotGivenBack> missing;  // in index order
 };
 
-// Compares the drawing's entities with the answer's, both as the reader
-// reads them. Matching is by kind and coordinates (a hash of them, so memory
-// stays at 16 bytes an entity given and 8 an entity of the answer).
+// What the comparison keeps of the drawing, so that the drawing itself need
+// not be held while the plug-in runs and its answer is read: each entity's
+// kind and place (a hash of its coordinates, 16 bytes an entity) and the
+// reasons a replay gives for the entities it skips.
+struct GivenEntities {
+  std::vector<std::pair<std::uint64_t, std::int32_t>> places;  // (place, index), sorted
+  std::vector<std::int32_t> kinds;                             // by index
+  std::vector<RirEvade::Finding> skips;                        // ReplaySkips, in index order
+};
+
+// The drawing's entities as the reader reads them.
+GivenEntities TakeGiven(const RirEvade::TJGdata& given);
+
+// Compares the drawing's entities with the answer's. Matching is by kind and
+// coordinates (8 bytes an entity of the answer).
+GivenBack CompareGivenBack(const GivenEntities& given, const RirEvade::TJGdata& answer);
+
+// Both steps at once.
 GivenBack CompareGivenBack(const RirEvade::TJGdata& given, const RirEvade::TJGdata& answer);
 
 }  // namespace jgbench

@@ -18,9 +18,9 @@ struct Command {
   std::vector<std::pair<std::string, std::string>> environment;
   // Processes that left the child's group (Wine starts every Windows process
   // in a session of its own; a daemon does the same) are found as orphans
-  // adopted by this program and ended as well: never, on timeout only, or
-  // always. Wine's server is left to end by itself. Linux only; on Windows
-  // the job object holds the whole tree.
+  // adopted by this program and ended as well: never, on timeout or
+  // interrupt only, or always. Wine's server is left to end by itself. Linux
+  // only; on Windows the job object holds the whole tree.
   enum class Leftovers { Keep, EndOnTimeout, End };
   Leftovers leftovers = Leftovers::Keep;
 };
@@ -31,6 +31,8 @@ struct ProcessResult {
     Exited,      // it ended by itself; exitCode holds its status
     Crashed,     // a signal or an unhandled exception ended it; error names it
     TimedOut,    // it ran past the limit and was ended with all it had started
+    Interrupted, // this program was interrupted (Interrupt.h), and the child
+                 // was ended with all it had started
   };
   Outcome outcome = Outcome::NotStarted;
   long long exitCode = 0;

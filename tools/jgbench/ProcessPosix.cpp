@@ -1,6 +1,6 @@
 // RunProcess on POSIX: fork and exec into a process group of its own, poll
-// the two output pipes, and SIGKILL the group when the time is up or the
-// child has ended.
+// the two output pipes, and SIGKILL the group when the time is up, the child
+// has ended or this program is interrupted.
 #ifndef _WIN32
 #include <fcntl.h>
 #include <poll.h>
@@ -23,43 +23,13 @@
 #include <string>
 #include <vector>
 
+#include "Interrupt.h"
 #include "Process.h"
 
 extern char** environ;
 
 namespace jgbench {
 namespace {
-
-// The process group being run, for the signal handler.
-volatile sig_atomic_t g_group = 0;
-
-void EndGroupAndDie(int sig) {
-  const pid_t group = g_group;
-  if (group > 0) kill(-group, SIGKILL);
-  signal(sig, SIG_DFL);
-  raise(sig);
-}
-
-// Installs EndGroupAndDie for the signals that end this program from outside
-// while a child runs, and puts the earlier handlers back afterwards.
-class SignalGuard {
- public:
-  SignalGuard() {
-    struct sigaction action {};
-    action.sa_handler = EndGroupAndDie;
-    sigemptyset(&action.sa_mask);
-    for (int k = 0; k < 3; ++k) sigaction(kSignals[k], &action, &saved_[k]);
-  }
-  ~SignalGuard() {
-    for (int k = 0; k < 3; ++k) sigaction(kSignals[k], &saved_[k], nullptr);
-  }
-  SignalGuard(const SignalGuard&) = delete;
-  SignalGuard& operator=(const SignalGuard&) = delete;
-
- private:
-  static constexpr int kSignals[3] = {SIGINT, SIGTERM, SIGHUP};
-  struct sigaction saved_[3];
-};
 
 class Pipe {
  public:
@@ -216,7 +186,7 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
     return result;
   }
 
-  SignalGuard guard;
+  const InterruptGuard interrupts;
   const Subreaper subreaper(command.leftovers != Command::Leftovers::Keep);
   const Clock::time_point start = Clock::now();
   const pid_t pid = fork();
@@ -242,7 +212,6 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
     return result;
   }
   setpgid(pid, pid);  // also here, so that the group exists before any kill
-  g_group = pid;
   out.CloseWrite();
   err.CloseWrite();
   exec.CloseWrite();
@@ -256,20 +225,24 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
     int status;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    g_group = 0;
     result.error = std::strerror(execError);
     return result;
   }
 
-  // Reads both pipes until the child ends or the time is up.
+  // Reads both pipes until the child ends, the time is up or an interrupt
+  // comes (which also cuts a wait short).
   const auto limit = start + std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(timeoutSeconds));
-  bool outOpen = true, errOpen = true, ended = false, timedOut = false;
+  bool outOpen = true, errOpen = true, ended = false, timedOut = false, interrupted = false;
   while (!ended) {
     siginfo_t info{};
     if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
         info.si_pid == pid) {
       ended = true;
+      break;
+    }
+    if (Interrupted()) {
+      interrupted = true;
       break;
     }
     const auto now = Clock::now();
@@ -293,16 +266,15 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  g_group = 0;
   if (command.leftovers == Command::Leftovers::End ||
-      (timedOut && command.leftovers == Command::Leftovers::EndOnTimeout)) {
+      ((timedOut || interrupted) && command.leftovers == Command::Leftovers::EndOnTimeout)) {
     EndAdopted();
   }
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
   // The rest of the output; a process that left the group and still holds a
   // pipe is not waited for longer than half a second.
-  const auto drainLimit = Clock::now() + std::chrono::milliseconds(500);
+  const auto drainLimit = Clock::now() + std::chrono::milliseconds(interrupted ? 0 : 500);
   while ((outOpen || errOpen) && Clock::now() < drainLimit) {
     pollfd fds[2] = {{outOpen ? out.read() : -1, POLLIN, 0}, {errOpen ? err.read() : -1, POLLIN, 0}};
     if (poll(fds, 2, 50) <= 0) continue;
@@ -310,7 +282,9 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
     if (errOpen && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) errOpen = Drain(err.read(), result.standardError);
   }
 
-  if (timedOut) {
+  if (interrupted) {
+    result.outcome = ProcessResult::Outcome::Interrupted;
+  } else if (timedOut) {
     result.outcome = ProcessResult::Outcome::TimedOut;
   } else if (WIFSIGNALED(status)) {
     result.outcome = ProcessResult::Outcome::Crashed;

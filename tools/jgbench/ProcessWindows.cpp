@@ -1,6 +1,6 @@
 // RunProcess on Windows: CreateProcessW inside a job object that ends every
-// process of the tree when the time is up or the child has ended; two threads
-// read the output pipes.
+// process of the tree when the time is up, the child has ended or this
+// program is interrupted; two threads read the output pipes.
 #ifdef _WIN32
 #include <windows.h>
 
@@ -8,18 +8,12 @@
 #include <chrono>
 #include <string>
 
+#include "Interrupt.h"
 #include "Process.h"
 #include "common/WindowsCommandLine.h"
 
 namespace jgbench {
 namespace {
-
-HANDLE g_job = nullptr;  // the job being run, for the Ctrl-C handler
-
-BOOL WINAPI EndJob(DWORD) {
-  if (g_job != nullptr) TerminateJobObject(g_job, 1);
-  return FALSE;  // and end this program as usual
-}
 
 std::string SystemMessage(DWORD code) {
   wchar_t* text = nullptr;
@@ -136,10 +130,6 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
   }
   Handle process(pi.hProcess), thread(pi.hThread);
   const bool inJob = job.get() != nullptr && AssignProcessToJobObject(job.get(), process.get());
-  if (inJob) {
-    g_job = job.get();
-    SetConsoleCtrlHandler(EndJob, TRUE);
-  }
   ResumeThread(thread.get());
   outWrite.Reset();
   errWrite.Reset();
@@ -149,25 +139,37 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
   Handle readerThreads[2] = {Handle(CreateThread(nullptr, 0, ReadAll, &readers[0], 0, nullptr)),
                              Handle(CreateThread(nullptr, 0, ReadAll, &readers[1], 0, nullptr))};
 
-  const double ms = std::min(timeoutSeconds * 1000.0, 4294967294.0);
-  const bool timedOut = WaitForSingleObject(process.get(), static_cast<DWORD>(ms)) == WAIT_TIMEOUT;
+  // Waits in slices, so that an interrupt is seen within 50 ms.
+  const InterruptGuard interrupts;
+  const auto limit = start + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(timeoutSeconds));
+  bool timedOut = false, interrupted = false;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now()).count();
+    const DWORD slice = static_cast<DWORD>(std::clamp<long long>(left, 0, 50));
+    if (WaitForSingleObject(process.get(), slice) != WAIT_TIMEOUT) break;
+    if (Interrupted()) {
+      interrupted = true;
+      break;
+    }
+    if (Clock::now() >= limit) {
+      timedOut = true;
+      break;
+    }
+  }
   // Whatever is left of the tree goes, the child itself on timeout too.
   if (inJob) {
     TerminateJobObject(job.get(), 1);
-  } else if (timedOut) {
+  } else if (timedOut || interrupted) {
     TerminateProcess(process.get(), 1);
   }
   WaitForSingleObject(process.get(), INFINITE);
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (inJob) {
-    SetConsoleCtrlHandler(EndJob, FALSE);
-    g_job = nullptr;
-  }
   // A process outside the job that still holds a pipe is not waited for
   // longer than half a second.
   for (Handle& t : readerThreads) {
     if (t.get() == nullptr) continue;
-    if (WaitForSingleObject(t.get(), 500) == WAIT_TIMEOUT) {
+    if (WaitForSingleObject(t.get(), interrupted ? 0 : 500) == WAIT_TIMEOUT) {
       CancelSynchronousIo(t.get());
       WaitForSingleObject(t.get(), INFINITE);
     }
@@ -175,7 +177,9 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
 
   DWORD code = 0;
   GetExitCodeProcess(process.get(), &code);
-  if (timedOut) {
+  if (interrupted) {
+    result.outcome = ProcessResult::Outcome::Interrupted;
+  } else if (timedOut) {
     result.outcome = ProcessResult::Outcome::TimedOut;
   } else if (IsCrash(code)) {
     result.outcome = ProcessResult::Outcome::Crashed;

@@ -3,6 +3,7 @@
 #ifndef JGBENCH_REPORT_H
 #define JGBENCH_REPORT_H
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,6 +16,16 @@
 #include "RirEvade/Finding.h"
 
 namespace jgbench {
+
+// The pictures of a report draw at most this many entities each, the first
+// of the entity index, so that a browser shows them.
+constexpr std::int32_t kPictureEntities = 100000;
+
+// The diff lines a run holds; the summary shows the first 200 of them.
+constexpr std::size_t kDiffLinesHeld = 10000;
+
+// The findings report.html lists; report.json lists them all.
+constexpr std::size_t kFindingsListed = 1000;
 
 struct Report {
   std::string plugin;        // the plug-in as given
@@ -37,9 +48,12 @@ struct Report {
   std::string encodingDifference;  // when the encodings differ
   Diff diff;
 
+  // The pictures, drawing.svg and answer.svg beside the report; only their
+  // views are held.
   RirEvade::Drawing before;  // the drawing
   RirEvade::Drawing drawn;   // what the answer draws, on the drawing's sheet
   bool haveAnswerPicture = false;
+  std::int64_t drawingEntities = 0;  // the drawing's entities, of which the picture draws the first
 
   int status = 0;            // 0, 1 or 2
   bool Differs() const { return compared && (!diff.lines.empty() || !encodingDifference.empty()); }
@@ -51,8 +65,9 @@ void WriteTextSummary(const Report& report, std::FILE* out);
 // report.json: UTF-8, the same facts as the HTML page, the SVGs left out.
 std::string JsonReport(const Report& report);
 
-// report.html: one page with the pictures inline, no script and nothing
-// fetched, readable in any browser without network.
+// report.html: one page that shows drawing.svg and answer.svg from its own
+// folder, no script and nothing fetched, readable in any browser without
+// network.
 std::string HtmlReport(const Report& report);
 
 // "1 line", "3 lines".

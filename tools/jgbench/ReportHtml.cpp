@@ -25,22 +25,6 @@ std::string Escape(const std::string& text) {
   return s;
 }
 
-std::string Base64(const std::string& bytes) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string s;
-  s.reserve((bytes.size() + 2) / 3 * 4);
-  for (std::size_t k = 0; k < bytes.size(); k += 3) {
-    std::uint32_t v = static_cast<unsigned char>(bytes[k]) << 16;
-    if (k + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[k + 1]) << 8;
-    if (k + 2 < bytes.size()) v |= static_cast<unsigned char>(bytes[k + 2]);
-    s += kDigits[(v >> 18) & 63];
-    s += kDigits[(v >> 12) & 63];
-    s += k + 1 < bytes.size() ? kDigits[(v >> 6) & 63] : '=';
-    s += k + 2 < bytes.size() ? kDigits[v & 63] : '=';
-  }
-  return s;
-}
-
 std::string Num(double v) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.6g", v);
@@ -57,13 +41,13 @@ Box BoxOf(const RirEvade::DrawView& v) {
   return {v.left, v.left + w, v.top - h, v.top};
 }
 
-// One SVG placed by its view in an outer picture whose top-left is (left, top).
-std::string Image(const RirEvade::Drawing& d, double left, double top, const char* cls) {
+// One SVG of the report's folder placed by its view in an outer picture
+// whose top-left is (left, top).
+std::string Image(const RirEvade::Drawing& d, const char* file, double left, double top, const char* cls) {
   const Box b = BoxOf(d.view);
   return "<image class=\"" + std::string(cls) + "\" x=\"" + Num(b.left - left) + "\" y=\"" +
          Num(top - b.top) + "\" width=\"" + Num(b.right - b.left) + "\" height=\"" +
-         Num(b.top - b.bottom) + "\" preserveAspectRatio=\"none\" href=\"data:image/svg+xml;base64," +
-         Base64(d.svg) + "\"/>\n";
+         Num(b.top - b.bottom) + "\" preserveAspectRatio=\"none\" href=\"" + file + "\"/>\n";
 }
 
 // The drawing, faded when an answer picture lies over it, in one SVG whose
@@ -80,8 +64,8 @@ std::string Picture(const Report& r) {
                   Num(w) + " " + Num(h) + "\" width=\"1000\" height=\"" +
                   Num(std::min(4000.0, 1000.0 * h / w)) + "\">\n";
   s += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  s += Image(r.before, box.left, box.top, r.haveAnswerPicture ? "before faded" : "before");
-  if (r.haveAnswerPicture) s += Image(r.drawn, box.left, box.top, "answer");
+  s += Image(r.before, "drawing.svg", box.left, box.top, r.haveAnswerPicture ? "before faded" : "before");
+  if (r.haveAnswerPicture) s += Image(r.drawn, "answer.svg", box.left, box.top, "answer");
   return s + "</svg>\n";
 }
 
@@ -104,6 +88,14 @@ std::string Counts(const std::vector<std::pair<std::string, std::int64_t>>& coun
 
 std::string Row(const std::string& head, const std::string& value) {
   return "<tr><th>" + head + "</th><td>" + value + "</td></tr>\n";
+}
+
+// " The drawing has 120000 entities; the first 100000 are drawn." when the
+// picture leaves some out.
+std::string Bounded(const char* what, std::int64_t entities) {
+  if (entities <= kPictureEntities) return {};
+  return std::string(" ") + what + " " + std::to_string(entities) + " entities; the first " +
+         std::to_string(kPictureEntities) + " are drawn.";
 }
 
 }  // namespace
@@ -129,6 +121,7 @@ std::string HtmlReport(const Report& r) {
     case ProcessResult::Outcome::Exited: run = "exited with status " + std::to_string(p.exitCode); break;
     case ProcessResult::Outcome::Crashed: run = "crashed: " + Escape(p.error); break;
     case ProcessResult::Outcome::TimedOut: run = "timed out (limit " + Num(r.timeoutSeconds) + " s); ended with everything it started"; break;
+    case ProcessResult::Outcome::Interrupted: run = "interrupted; ended with everything it started"; break;
   }
   if (p.outcome != ProcessResult::Outcome::NotStarted) {
     char seconds[32];
@@ -145,7 +138,7 @@ std::string HtmlReport(const Report& r) {
       case Answer::State::Unchanged: answer = "none: the file is as the host wrote it, and the host does nothing"; break;
       case Answer::State::Nothing: answer = "&quot;hq&quot; alone: the host does nothing"; break;
       case Answer::State::Commands:
-        answer = std::to_string(a.lines.size()) + " lines in " + EncodingName(a.encoding) + ": " +
+        answer = std::to_string(a.text.size()) + " lines in " + EncodingName(a.encoding) + ": " +
                  std::to_string(s.attributeCommands) + " attribute, " + std::to_string(s.entityCommands) +
                  " entity, " + std::to_string(s.groupCommands) + " group, " + std::to_string(s.comments) +
                  " comment, " + std::to_string(s.otherCommands) + " other";
@@ -163,8 +156,11 @@ std::string HtmlReport(const Report& r) {
   h += "</table>\n";
 
   h += "<h2>Drawing</h2>\n";
-  h += r.haveAnswerPicture ? "<p>The drawing the plug-in was given, faded, and in full colour what the answer draws over it.</p>\n"
-                           : "<p>The drawing the plug-in was given; the answer draws nothing.</p>\n";
+  h += r.haveAnswerPicture ? "<p>The drawing the plug-in was given, faded, and in full colour what the answer draws over it."
+                           : "<p>The drawing the plug-in was given; the answer draws nothing.";
+  h += Bounded("The drawing has", r.drawingEntities);
+  if (r.haveAnswerPicture) h += Bounded("The answer draws", s.entitiesTotal);
+  h += "</p>\n";
   h += Picture(r);
 
   if (r.failure.empty()) {
@@ -173,7 +169,12 @@ std::string HtmlReport(const Report& r) {
       h += "<p>None.</p>\n";
     } else {
       h += "<ul>\n";
-      for (const RirEvade::Finding& f : r.findings) h += "<li class=\"finding\">" + Escape(FindingText(f)) + "</li>\n";
+      for (std::size_t k = 0; k < r.findings.size() && k < kFindingsListed; ++k) {
+        h += "<li class=\"finding\">" + Escape(FindingText(r.findings[k])) + "</li>\n";
+      }
+      if (r.findings.size() > kFindingsListed) {
+        h += "<li>" + std::to_string(r.findings.size() - kFindingsListed) + " more (report.json lists them all)</li>\n";
+      }
       h += "</ul>\n";
     }
     if (!r.givenBack.missing.empty() && r.givenBack.givenBack > 0) {
@@ -205,6 +206,9 @@ std::string HtmlReport(const Report& r) {
             h += cls ? "<span class=\"" + std::string(cls) + "\">" + Escape(line) + "</span>" : Escape(line) + "\n";
           }
           h += "</pre>\n";
+          if (r.diff.linesLeftOut > 0) {
+            h += "<p>" + std::to_string(r.diff.linesLeftOut) + " more lines of the diff are not shown.</p>\n";
+          }
         }
       }
     }

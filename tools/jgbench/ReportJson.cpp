@@ -51,6 +51,7 @@ const char* OutcomeName(ProcessResult::Outcome o) {
     case ProcessResult::Outcome::NotStarted: return "not-started";
     case ProcessResult::Outcome::Exited: return "exited";
     case ProcessResult::Outcome::Crashed: return "crashed";
+    case ProcessResult::Outcome::Interrupted: return "interrupted";
     case ProcessResult::Outcome::TimedOut: break;
   }
   return "timed-out";
@@ -77,7 +78,7 @@ std::string JsonReport(const Report& r) {
   j += "  \"answer\": {\"state\": " + Quote(StateName(a.state));
   if (a.state == Answer::State::Nothing || a.state == Answer::State::Commands) {
     j += ", \"encoding\": " + Quote(EncodingName(a.encoding)) +
-         ", \"lines\": " + std::to_string(a.lines.size()) +
+         ", \"lines\": " + std::to_string(a.text.size()) +
          ",\n    \"commands\": {\"attribute\": " + std::to_string(s.attributeCommands) +
          ", \"entity\": " + std::to_string(s.entityCommands) +
          ", \"group\": " + std::to_string(s.groupCommands) +
@@ -124,7 +125,8 @@ std::string JsonReport(const Report& r) {
          ", \"encodingDifference\": " +
          (r.encodingDifference.empty() ? std::string("null") : Quote(r.encodingDifference)) +
          ", \"removed\": " + std::to_string(r.diff.removed) +
-         ", \"added\": " + std::to_string(r.diff.added) + ",\n    \"diff\": [";
+         ", \"added\": " + std::to_string(r.diff.added) +
+         ", \"diffLinesLeftOut\": " + std::to_string(r.diff.linesLeftOut) + ",\n    \"diff\": [";
     for (std::size_t k = 0; k < r.diff.lines.size(); ++k) {
       j += std::string(k > 0 ? "," : "") + "\n      " + Quote(r.diff.lines[k]);
     }

@@ -1,4 +1,5 @@
 // The text summary.
+#include <algorithm>
 #include <cinttypes>
 
 #include "DrawingFile.h"
@@ -65,6 +66,9 @@ void WriteTextSummary(const Report& r, std::FILE* out) {
     case ProcessResult::Outcome::TimedOut:
       std::fprintf(out, "run: timed out after %.2f s; ended with everything it started\n", p.seconds);
       break;
+    case ProcessResult::Outcome::Interrupted:
+      std::fprintf(out, "run: interrupted after %.2f s; ended with everything it started\n", p.seconds);
+      break;
   }
   WriteTail(out, "standard output", p.standardOutput, 10);
   WriteTail(out, "standard error", p.standardError, 10);
@@ -88,7 +92,7 @@ void WriteTextSummary(const Report& r, std::FILE* out) {
     case Answer::State::Commands:
       std::fprintf(out, "answer: %zu lines in %s: %" PRId64 " attribute, %" PRId64 " entity, %" PRId64
                    " group, %" PRId64 " comment, %" PRId64 " other\n",
-                   a.lines.size(), EncodingName(a.encoding), s.attributeCommands, s.entityCommands,
+                   a.text.size(), EncodingName(a.encoding), s.attributeCommands, s.entityCommands,
                    s.groupCommands, s.comments, s.otherCommands);
       if (!s.attributeChanges.empty()) {
         std::fprintf(out, "  attribute changes: %s\n", Counts(s.attributeChanges).c_str());
@@ -134,9 +138,8 @@ void WriteTextSummary(const Report& r, std::FILE* out) {
       for (std::size_t k = 0; k < r.diff.lines.size() && k < 200; ++k) {
         std::fprintf(out, "%s\n", r.diff.lines[k].c_str());
       }
-      if (r.diff.lines.size() > 200) {
-        std::fprintf(out, "... %zu more lines of the diff (see --report)\n", r.diff.lines.size() - 200);
-      }
+      const std::size_t more = r.diff.lines.size() - std::min<std::size_t>(r.diff.lines.size(), 200) + r.diff.linesLeftOut;
+      if (more > 0) std::fprintf(out, "... %zu more lines of the diff (see --report)\n", more);
     }
   }
   const char* verdict = r.status == 0 ? "ok" : !r.findings.empty() && r.Differs() ? "findings, and differs"

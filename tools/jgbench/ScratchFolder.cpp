@@ -2,6 +2,7 @@
 #include "ScratchFolder.h"
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <system_error>
 
@@ -9,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #endif
+
+#include "FolderCopy.h"
+#include "FolderTree.h"
 
 namespace jgbench {
 
@@ -42,32 +46,26 @@ ScratchFolder::ScratchFolder() {
 
 ScratchFolder::~ScratchFolder() {
   if (path_.empty() || keep_) return;
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
+  if (!RemoveTree(path_)) {
+    std::fprintf(stderr, "jgbench: note: the scratch folder %s could not be removed entirely\n",
+                 path_.u8string().c_str());
+  }
 }
 
 bool ScratchFolder::CopyFrom(const std::filesystem::path& folder, std::uintmax_t maxBytes) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  std::uintmax_t total = 0;
-  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code sizeError;
-    if (it->is_regular_file(sizeError) && !it->is_symlink(sizeError)) total += it->file_size(sizeError);
-    if (total > maxBytes) {
-      error_ = "the plug-in's folder " + folder.u8string() + " holds more than " +
-               std::to_string(maxBytes >> 20) + " MB; give the plug-in a folder of its own";
-      return false;
-    }
-  }
-  if (!ec) {
-    fs::copy(folder, path_, fs::copy_options::recursive |
-                                fs::copy_options::overwrite_existing, ec);
-  }
-  if (ec) {
-    error_ = "cannot copy the plug-in's folder " + folder.u8string() + ": " + ec.message();
-    return false;
-  }
-  return true;
+  CopyRules rules;
+  rules.into = std::filesystem::absolute(path_);
+  rules.skip = FinalPath(path_);
+  rules.maxBytes = maxBytes;
+#ifdef _WIN32
+  // Links need a privilege (or the developer mode) on Windows: one made and
+  // removed tells.
+  const std::filesystem::path probe = path_ / "link-probe";
+  rules.linksWork = MakeLink(probe, path_, true);
+  if (rules.linksWork) RemoveTree(probe);
+#endif
+  CopyPlan plan;
+  return PlanCopy(folder, rules, plan, error_) && MakeCopy(plan, rules, error_);
 }
 
 }  // namespace jgbench

@@ -66,6 +66,7 @@ std::string RunTool(const WineSetup& setup, std::vector<std::filesystem::path> a
   if (r.outcome == ProcessResult::Outcome::Exited && r.exitCode == 0) return {};
   if (r.outcome == ProcessResult::Outcome::NotStarted) return r.error;
   if (r.outcome == ProcessResult::Outcome::TimedOut) return "it did not finish in 600 s";
+  if (r.outcome == ProcessResult::Outcome::Interrupted) return "it was interrupted";
   return "it failed" + (r.error.empty() ? " with status " + std::to_string(r.exitCode) : ": " + r.error);
 }
 

@@ -18,7 +18,12 @@ int Run(const std::vector<std::u16string>& args) {
     return 2;
   }
   switch (line.verb) {
-    case jgbench::CommandLine::Verb::Help: std::fputs(jgbench::kUsage, stdout); return 0;
+    case jgbench::CommandLine::Verb::Help:
+      if (std::fputs(jgbench::kUsage, stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "jgbench: cannot write the usage to standard output\n");
+        return 2;
+      }
+      return 0;
     case jgbench::CommandLine::Verb::Run: return jgbench::RunBench(line.run);
     case jgbench::CommandLine::Verb::Drawing: return jgbench::WriteSampleDrawing(line.drawing);
   }

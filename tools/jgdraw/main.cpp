@@ -55,6 +55,12 @@ bool ParseCount(const std::u16string& text, std::int32_t& value) {
   return true;
 }
 
+// A path as another program's argument: one that begins with '-' would be
+// taken for an option, so it is led by "./" (the same file).
+std::u16string AsOperand(const std::u16string& path) {
+  return !path.empty() && path[0] == u'-' ? u"./" + path : path;
+}
+
 // Lists what could not be drawn on standard error, the first hundred of it.
 void ReportFindings(const std::string& shown, const std::vector<RirEvade::Finding>& findings) {
   for (std::size_t k = 0; k < findings.size() && k < kFindingsShown; ++k) {
@@ -175,7 +181,7 @@ int Run(const std::vector<std::u16string>& args) {
 
   int status = 0;
   if (!pngPath.empty()) {
-    const int code = jgdraw::RunProgram(rsvg, {u"-o", pngPath, svgFile});
+    const int code = jgdraw::RunProgram(rsvg, {u"-o", AsOperand(pngPath), AsOperand(svgFile)});
     if (code != 0) {
       std::fprintf(stderr, "jgdraw: rsvg-convert failed (status %d); no PNG written\n", code);
       status = 2;
