@@ -11,6 +11,7 @@
 #   -DINTERRUPT=1    SIGINT (Ctrl-C) to jgbench once the plug-in and its child
 #                  run (folder.txt and a child's file in PIDS)
 #   -DOUTPUT_FILE=file  standard output goes there (/dev/full: lost)
+#   -DCLOSED_PIPE=1  standard output is a pipe whose reader has gone
 #   -DTMPDIR=folder -DTMPDIR_PLUGIN=program  the program is copied into the
 #                  fresh folder, which is TMPDIR for the run and must hold
 #                  only the program afterwards
@@ -52,7 +53,18 @@ done
 kill -INT $bench
 wait $bench]] interrupt ${command})
 endif()
-if(OUTPUT_FILE)
+if(CLOSED_PIPE)
+  # The reader ends at once; jgbench starts a second later and finds it gone.
+  set(status_file "${CMAKE_CURRENT_BINARY_DIR}/closed-pipe-status")
+  file(REMOVE "${status_file}")
+  set(command sh -c [[(sleep 1
+"$@"
+echo $? >"$STATUS_FILE") | true]] closed-pipe ${command})
+  set(ENV{STATUS_FILE} "${status_file}")
+  execute_process(COMMAND ${command} ERROR_VARIABLE err)
+  file(STRINGS "${status_file}" status LIMIT_COUNT 1)
+  set(out "")
+elseif(OUTPUT_FILE)
   execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_FILE "${OUTPUT_FILE}" ERROR_VARIABLE err)
   set(out "")
 else()

@@ -34,6 +34,7 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 #else
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction g_saved[3];
+struct sigaction g_savedPipe;
 
 void OnSignal(int sig) {
   int none = 0;
@@ -54,6 +55,13 @@ InterruptGuard::InterruptGuard() {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   for (int k = 0; k < 3; ++k) sigaction(kSignals[k], &action, &g_saved[k]);
+  // A reader that goes away (`jgbench run ... | head`) makes the summary's
+  // write fail instead of ending jgbench before it cleans up. The plug-in
+  // gets the default back before it starts (RunProcess).
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, &g_savedPipe);
 #endif
 }
 
@@ -68,6 +76,7 @@ InterruptGuard::~InterruptGuard() {
   }
 #else
   for (int k = 0; k < 3; ++k) sigaction(kSignals[k], &g_saved[k], nullptr);
+  sigaction(SIGPIPE, &g_savedPipe, nullptr);
 #endif
 }
 

@@ -193,6 +193,9 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
   if (pid == 0) {
     // The child: only async-signal-safe calls from here to exec.
     setpgid(0, 0);
+    // An ignored signal stays ignored across exec: the plug-in starts with
+    // SIGPIPE as a program started from a shell has it.
+    signal(SIGPIPE, SIG_DFL);
     int code = 0;
     if (!folder.empty() && chdir(folder.c_str()) != 0) code = errno;
     if (code == 0 && (dup2(nullInput, 0) < 0 || dup2(out.write(), 1) < 0 ||
