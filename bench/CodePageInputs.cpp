@@ -1,8 +1,7 @@
 #include "CodePageInputs.h"
 
 #include "SampleDrawing.h"
-#include "MyFunc/detail/Utf.h"
-#include "MyFunc/platform/Platform.h"
+#include "RirEvadeTesting.h"
 
 namespace bench {
 
@@ -28,13 +27,13 @@ std::string FillWith(const std::string& line) {
 
 std::string JapaneseTextsAnsiFile() {
   std::string line;
-  MyFunc::platform::AppendUtf16AsAnsi(kTextRecord, line);
+  RirEvade::testing::AppendUtf16AsAnsi(kTextRecord, line);
   return FillWith(line);
 }
 
 std::string JapaneseTextsUtf8File() {
   std::string line;
-  MyFunc::detail::AppendUtf16AsUtf8(kTextRecord, line);
+  RirEvade::testing::AppendUtf16AsUtf8(kTextRecord, line);
   return FillWith(line);
 }
 

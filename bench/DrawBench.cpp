@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "SampleDrawing.h"
-#include "MyFunc/platform/Platform.h"
+#include "MyFunc/MyFunc.h"
 #include "RirEvade/Draw.h"
 #include "RirEvade/RirEvade.h"
 
@@ -26,7 +26,7 @@ const Loaded& LoadedFile() {
     const bench::ExchangeFile file =
         bench::GenerateExchangeFile({1000000, bench::FileEncoding::Utf8WithMark, 1});
     const auto path = std::filesystem::temp_directory_path() / "rirevade-draw-bench.txt";
-    MyFunc::platform::WriteFileReplacing(path.u16string(), file.bytes);
+    MyFunc::WriteWholeFile(path.u16string(), file.bytes);
     Loaded l;
     l.g = std::make_unique<RirEvade::TJGdata>();
     const auto start = std::chrono::steady_clock::now();

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "MyFunc/MyFunc.h"
 #include "SampleDrawing.h"
-#include "MyFunc/platform/Platform.h"
 #include "RirEvade/RirEvade.h"
 
 namespace {
@@ -20,7 +20,7 @@ RirEvade::TJGdata& Drawing(std::int64_t& groups) {
     const bench::ExchangeFile file = bench::GenerateExchangeFile(options);
     curveGroups = file.curveGroups;
     const auto path = std::filesystem::temp_directory_path() / "rirevade-replay-bench.txt";
-    MyFunc::platform::WriteFileReplacing(path.u16string(), file.bytes);
+    MyFunc::WriteWholeFile(path.u16string(), file.bytes);
     auto d = std::make_unique<RirEvade::TJGdata>();
     d->OpenTempFile(path.u16string());
     std::filesystem::remove(path);

@@ -1,5 +1,5 @@
 # Wine for the Windows programs of the cross build, set up one way for every
-# script that runs them (wine-run.sh, tests/e2e/wine-desktop.sh) and for
+# script that runs them (wine-run.sh, tests/app/e2e/wine-desktop.sh) and for
 # scripts/install-deps.sh. Source it; it defines functions only.
 #
 #   wine_has_locale            true when the ja_JP.UTF-8 locale is installed

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RirEvade/RirEvade.h"
-#include "RirEvade/detail/Reader.h"
+#include "RirEvadeTesting.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void CheckIndex(const RirEvade::TJGdata& g) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   RirEvade::TJGdata g;
-  RirEvade::detail::LoadTempFileBytes(
+  RirEvade::testing::LoadTempFileBytes(
       g, std::string_view(reinterpret_cast<const char*>(data), size));
   CheckIndex(g);
   const bool utf8Mark = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;

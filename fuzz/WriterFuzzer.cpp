@@ -29,10 +29,9 @@
 #include <vector>
 
 #include "MyFunc/MyFunc.h"
-#include "MyFunc/detail/Utf.h"
-#include "MyFunc/platform/Platform.h"
 #include "RirEvade/Diagnostics.h"
 #include "RirEvade/RirEvade.h"
+#include "RirEvadeTesting.h"
 
 namespace {
 
@@ -396,9 +395,9 @@ std::string ExpectedFile(const std::vector<std::u16string>& queue, bool utf8) {
   for (const auto& line : lines) {
     std::string encoded;
     if (utf8) {
-      MyFunc::detail::AppendUtf16AsUtf8(line, encoded);
+      RirEvade::testing::AppendUtf16AsUtf8(line, encoded);
     } else {
-      MyFunc::platform::AppendUtf16AsAnsi(line, encoded);
+      RirEvade::testing::AppendUtf16AsAnsi(line, encoded);
     }
     // Whatever the encoding, a line break or NUL comes only from the line itself.
     if (IsClean(line) && encoded.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {

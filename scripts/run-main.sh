@@ -28,12 +28,12 @@ build_k739() {
 
 # On the display, until the window is closed.
 show_k739() {
-  bash tests/e2e/wine-desktop.sh "$run/k739.exe"
+  bash tests/app/e2e/wine-desktop.sh "$run/k739.exe"
 }
 
 # On Xvfb: the window cut out of the desktop, at the place k739.dat gives it.
 screenshot_k739() {
-  bash tests/e2e/wine-desktop.sh --screenshot "$run/desktop.png" "$run/k739.exe"
+  bash tests/app/e2e/wine-desktop.sh --screenshot "$run/desktop.png" "$run/k739.exe"
   local g
   mapfile -t g < <(tr -d '\r' <"$run/k739.dat" | sed '1s/^\xef\xbb\xbf//')
   convert "$run/desktop.png" -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" +repage "$run/k739.png"

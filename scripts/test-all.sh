@@ -22,7 +22,7 @@ build_and_test_preset() {
 }
 
 build_parent_project() {
-  cmake -DWORK_DIR=build/parent -P tests/parent/RunParent.cmake
+  cmake -DWORK_DIR=build/parent -P tests/package/parent/RunParent.cmake
 }
 
 run_fuzzers() {

@@ -216,8 +216,6 @@ std::u16string_view IndicatedPointMarker(std::int32_t sta) noexcept;
 // (1 to 9 and 101 to 116); 0 for every other number.
 std::int32_t HostColourRGB(std::int32_t col) noexcept;
 
-struct TJGdataTestAccess;
-
 // The exchange file of the running plug-in: the folder of its program (see
 // MyFunc::ProgramPath) followed by "JWC_TEMP.TXT", where the host puts it;
 // "JWC_TEMP.TXT" alone, in the current folder, when the system does not tell
@@ -514,8 +512,6 @@ class TJGdata {
   std::int32_t aSCol;                   // RGB value of the solid colour set last
 
  private:
-  friend struct TJGdataTestAccess;
-
   void AddEntNo(std::int32_t yn, std::int32_t no);
   void SetEntAttr(TJwwEntAttr& att);
   void ParseTempLine(std::u16string_view line);

@@ -1,0 +1,141 @@
+// Loading the exchange file and handing its lines to the parser.
+#include "read/Reader.h"
+
+#include <optional>
+
+#include "MyFunc/MyFunc.h"
+#include "RirEvade/RirEvade.h"
+#include "audit/Audit.h"
+
+namespace RirEvade::detail {
+namespace {
+
+// Parses every line of the pieces in turn; with a decode check, notes the
+// undecodable bytes of each line first.
+void ParsePieces(TempLineParser& parser, TextPieces& pieces, DecodeCheck* decodeCheck) {
+  while (pieces.Next()) {
+    char16_t* p = pieces.data();
+    char16_t* const end = p + pieces.size();
+    while (p < end) {
+      if (decodeCheck) parser.NoteUndecodable(decodeCheck->Line(p, end));
+      p = parser.ParseLineAt(p, end);
+      // A line ends at CR LF, at a lone CR or at a lone LF.
+      if (p < end && *p == u'\r') ++p;
+      if (p < end && *p == u'\n') ++p;
+    }
+  }
+}
+
+bool DecodedPiecewise(TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 || encoding == TextEncoding::Ansi;
+}
+
+}  // namespace
+
+// The bytes are decoded a piece at a time; each line is split in place in
+// the decoded piece, so neither a list of lines nor a decoded copy of the
+// whole file is ever built (UTF-16 files excepted, which are decoded whole).
+void LoadTempFileBytes(TJGdata& g, std::string_view bytes, FindingSink* sink) {
+  std::size_t markLength = 0;
+  const TextEncoding encoding = MyFunc::DetectTextEncoding(bytes, markLength);
+  g.MojiCode = encoding == TextEncoding::Utf8;
+  const std::string_view body = bytes.substr(markLength);
+  if (DecodedPiecewise(encoding)) {
+    EntityEstimate estimate;
+    estimate.Count(body.substr(0, body.find('\0')));
+    ReserveEntities(g, estimate);
+  }
+
+  TempLineParser parser(g, sink);
+  TextPieces pieces(body, encoding);
+  // Only findings need to know which U+FFFD stand for undecodable bytes.
+  std::optional<DecodeCheck> decodeCheck;
+  if (sink != nullptr) decodeCheck.emplace(body, encoding);
+  ParsePieces(parser, pieces, decodeCheck ? &*decodeCheck : nullptr);
+  Finding nul;
+  if (sink != nullptr && NulEndsText(body, encoding, nul)) sink->Report(nul);
+}
+
+bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
+  MyFunc::platform::InputFile file;
+  if (!file.Open(fn)) return false;
+
+  // First pass: the encoding, and the entities to make room for.
+  TextEncoding encoding = TextEncoding::Ansi;
+  std::size_t markLength = 0;
+  EntityEstimate estimate;
+  {
+    LineChunks chunks(file);
+    for (bool first = true; chunks.Next(); first = false) {
+      std::string_view run = chunks.chunk();
+      if (first) {
+        // The first run holds the first line whole, so it holds any mark.
+        encoding = MyFunc::DetectTextEncoding(run, markLength);
+        if (!DecodedPiecewise(encoding)) break;
+        run.remove_prefix(markLength);
+      }
+      const std::size_t nul = run.find('\0');
+      estimate.Count(run.substr(0, nul));
+      if (nul != std::string_view::npos) break;
+    }
+    if (chunks.failed()) return false;
+  }
+  if (!DecodedPiecewise(encoding)) {
+    // UTF-16 is decoded whole.
+    std::string bytes;
+    if (!MyFunc::ReadWholeFile(fn, bytes)) return false;
+    LoadTempFileBytes(g, bytes);
+    return true;
+  }
+  if (!file.Rewind()) return false;
+
+  // Second pass: the lines, parsed run by run.
+  g.MojiCode = encoding == TextEncoding::Utf8;
+  ReserveEntities(g, estimate);
+  TempLineParser parser(g);
+  TextPieces pieces(std::string_view(), encoding);
+  LineChunks chunks(file);
+  for (bool first = true; chunks.Next(); first = false) {
+    std::string_view run = chunks.chunk();
+    if (first) run.remove_prefix(markLength);
+    // A run is about a piece's size already: it is decoded in one.
+    pieces.Continue(run);
+    ParsePieces(parser, pieces, nullptr);
+    if (run.find('\0') != std::string_view::npos) break;  // a NUL ends the text
+  }
+  if (chunks.failed()) {
+    // A read that fails part way is a failed open: the mark is not reported.
+    g.MojiCode = false;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace RirEvade::detail
+
+namespace RirEvade {
+namespace {
+
+bool OpenAndLoad(TJGdata& g, const std::u16string& fn, FindingSink* sink) {
+  g.MojiCode = false;
+  if (!MyFunc::FileFound(fn)) return false;
+  if (sink == nullptr) return detail::LoadTempFile(g, fn);
+  // The findings' decode check walks the whole file's bytes beside the
+  // decoded lines: the file is read whole.
+  std::string bytes;
+  if (!MyFunc::ReadWholeFile(fn, bytes)) return false;
+  detail::LoadTempFileBytes(g, bytes, sink);
+  return true;
+}
+
+}  // namespace
+
+bool TJGdata::OpenTempFile(const std::u16string& fn) { return OpenAndLoad(*this, fn, nullptr); }
+
+bool TJGdata::OpenTempFile(const std::u16string& fn, FindingSink& findings) {
+  return OpenAndLoad(*this, fn, &findings);
+}
+
+void TJGdata::ParseTempLine(std::u16string_view line) { detail::TempLineParser(*this).ParseLine(line); }
+
+}  // namespace RirEvade
