@@ -100,14 +100,25 @@ struct Internals {
   static void FillText(const TJGdata& g, TJwwEntText& t, std::int32_t no, double x1, double y1,
                        double x2, double y2, std::u16string st);
 
-  // The parameters of a replay: a1 layer group, a2 layer, a3 colour, a4 line
-  // type, a5 width, a6 text colour, a7 text cc value, a8 RGB value of solids.
-  struct ReplayParameters {
-    std::int32_t a1, a2, a3, a4, a5, a6, a7, a8;
+  // What a replay puts in place of the stored attributes, S_EntAll's eight
+  // parameters in their order; -1 keeps the stored value (the layer group
+  // and layer: any value outside 0 to 15).
+  struct ReplayOverrides {
+    std::int32_t layerGroup;  // a1
+    std::int32_t layer;       // a2
+    std::int32_t colour;      // a3: line, point and solid colour (10: solidRgb)
+    std::int32_t lineType;    // a4
+    std::int32_t width;       // a5
+    std::int32_t textColour;  // a6: a text's colour (and text kind 0)
+    std::int32_t textCc;      // a7: a text's cc value
+    std::int32_t solidRgb;    // a8: the RGB value of solids in colour 10
   };
   // S_EntAll and S_EntAllp; with a sink, also what they do not give back.
-  static void EntAll(TJGdata& g, const ReplayParameters& o, FindingSink* skipped);
-  static void EntAllp(TJGdata& g, const ReplayParameters& o, FindingSink* skipped);
+  static void EntAll(TJGdata& g, const ReplayOverrides& o, FindingSink* skipped);
+  static void EntAllp(TJGdata& g, const ReplayOverrides& o, FindingSink* skipped);
+  // Replays one entity-index entry through its kind's operation (SendEntLine
+  // for a line, SendEntCirc for a circle, ...).
+  static void SendEntity(TJGdata& g, const TJwwEntNo& e, const ReplayOverrides& o);
 
   // The reader's line parser, which works on the current attributes directly
   // (RirEvade/detail/Reader.h).

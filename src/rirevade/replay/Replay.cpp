@@ -35,88 +35,89 @@ const T* At(const std::vector<T>& array, std::int32_t no) {
   return &array[static_cast<std::size_t>(no)];
 }
 
-void SendLayer(TJGdata& g, std::int32_t a1, std::int32_t a2, const TJwwEntAttr& att) {
-  g.S_LGrp(InLayerRange(a1) ? a1 : att.LGrp);
-  g.S_Lay(InLayerRange(a2) ? a2 : att.Lay);
+using Overrides = detail::Internals::ReplayOverrides;
+
+void SendLayer(TJGdata& g, const Overrides& o, const TJwwEntAttr& att) {
+  g.S_LGrp(InLayerRange(o.layerGroup) ? o.layerGroup : att.LGrp);
+  g.S_Lay(InLayerRange(o.layer) ? o.layer : att.Lay);
 }
 
 // Layer group, layer, colour, line type and width of lines, circles and arcs.
-void SendLineAttributes(TJGdata& g, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                        std::int32_t a4, std::int32_t a5, const TJwwEntAttr& att) {
-  SendLayer(g, a1, a2, att);
-  g.S_Col(Pick(a3, att.Col), 0);
-  g.S_Ltp(Pick(a4, att.Ltp), 0);
-  g.S_Wid(Pick(a5, att.Wid));
+void SendLineAttributes(TJGdata& g, const Overrides& o, const TJwwEntAttr& att) {
+  SendLayer(g, o, att);
+  g.S_Col(Pick(o.colour, att.Col), 0);
+  g.S_Ltp(Pick(o.lineType, att.Ltp), 0);
+  g.S_Wid(Pick(o.width, att.Wid));
 }
 
-// The colour of a solid: its RGB value when it has colour 10 and a3 keeps it.
-void SendSolidColour(TJGdata& g, std::int32_t a3, std::int32_t a8, std::int32_t storedCol,
-                     std::int32_t storedColor) {
-  if (a3 == -1) {
+// The colour of a solid: its RGB value when it has colour 10 and the colour
+// is kept.
+void SendSolidColour(TJGdata& g, const Overrides& o, std::int32_t storedCol, std::int32_t storedColor) {
+  if (o.colour == -1) {
     if (storedCol == 10) {
       g.S_SCol(storedColor);
     } else {
       g.S_Col(storedCol, 0);
     }
-  } else if (a3 == 10) {
-    g.S_SCol(a8);
+  } else if (o.colour == 10) {
+    g.S_SCol(o.solidRgb);
   } else {
-    g.S_Col(a3, 0);
+    g.S_Col(o.colour, 0);
   }
 }
 
 // Text kind, sizes, colour, cc value and font of a text or a dimension's text.
-void SendTextAttributes(TJGdata& g, std::int32_t a6, std::int32_t a7, const TJwwEntText& t) {
-  if (a6 == -1) {
+void SendTextAttributes(TJGdata& g, const Overrides& o, const TJwwEntText& t) {
+  if (o.textColour == -1) {
     g.S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
   } else {
-    g.S_Mjs(0, t.mw, t.mh, t.md, a6, 0);
+    g.S_Mjs(0, t.mw, t.mh, t.md, o.textColour, 0);
   }
-  g.S_Mbs(Pick(a7, t.cc));
+  g.S_Mbs(Pick(o.textCc, t.cc));
   g.S_Font(t.fo);
 }
 
-using Overrides = detail::Internals::ReplayParameters;
+using Overrides = detail::Internals::ReplayOverrides;
 
 // One stored entity as output commands: its attributes, then the entity.
 // kind tells apart the kinds that share a record type.
 void Send(TJGdata& g, const TJwwEntLine& e, std::int32_t, const Overrides& o) {
-  SendLineAttributes(g, o.a1, o.a2, o.a3, o.a4, o.a5, e.att);
+  SendLineAttributes(g, o, e.att);
   g.S_Attr(e.att.Attr);
   g.S_Line(e.x1, e.y1, e.x2, e.y2);
 }
 
 void Send(TJGdata& g, const TJwwEntCircle& e, std::int32_t, const Overrides& o) {
-  SendLineAttributes(g, o.a1, o.a2, o.a3, o.a4, o.a5, e.att);
+  SendLineAttributes(g, o, e.att);
   g.S_Attr(e.att.Attr);
   g.S_Circle(e.cx, e.cy, e.cr);
 }
 
 void Send(TJGdata& g, const TJwwEntArc& e, std::int32_t, const Overrides& o) {
-  SendLineAttributes(g, o.a1, o.a2, o.a3, o.a4, o.a5, e.att);
+  SendLineAttributes(g, o, e.att);
   g.S_Attr(e.att.Attr);
   g.S_Arc(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka);
 }
 
 void Send(TJGdata& g, const TJwwEntPnt& e, std::int32_t, const Overrides& o) {
-  SendLayer(g, o.a1, o.a2, e.att);
-  g.S_PCol(Pick(o.a3, e.att.Col), 0);
-  g.S_Wid(Pick(o.a5, e.att.Wid));
+  SendLayer(g, o, e.att);
+  g.S_PCol(Pick(o.colour, e.att.Col), 0);
+  g.S_Wid(Pick(o.width, e.att.Wid));
   g.S_Attr(e.att.Attr);
   g.S_Ten(e.px, e.py);
 }
 
 void Send(TJGdata& g, const TJwwEntMark& e, std::int32_t, const Overrides& o) {
-  SendLayer(g, o.a1, o.a2, e.att);
-  g.S_PCol(Pick(o.a3, e.att.Col), 0);
-  g.S_Wid(Pick(o.a5, e.att.Wid));
+  SendLayer(g, o, e.att);
+  g.S_PCol(Pick(o.colour, e.att.Col), 0);
+  g.S_Wid(Pick(o.width, e.att.Wid));
   g.S_Attr(e.att.Attr);
   g.S_Mark(e.px, e.py, e.bai, e.ang, e.cod);
 }
 
 void Send(TJGdata& g, const TJwwEntText& e, std::int32_t, const Overrides& o) {
-  SendLayer(g, o.a1, o.a2, e.att);
-  SendTextAttributes(g, o.a6, o.a7, e);
+  SendLayer(g, o, e.att);
+  SendTextAttributes(g, o, e);
   g.S_Attr(e.att.Attr);
   g.S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st);
 }
@@ -124,46 +125,43 @@ void Send(TJGdata& g, const TJwwEntText& e, std::int32_t, const Overrides& o) {
 // Layer group, layer and bits from the dimension, colour, line type and
 // width from its line, the text attributes from its text.
 void Send(TJGdata& g, const TJwwEntDim& e, std::int32_t, const Overrides& o) {
-  SendLayer(g, o.a1, o.a2, e.att);
-  g.S_Col(Pick(o.a3, e.lin.att.Col), 0);
-  g.S_Ltp(Pick(o.a4, e.lin.att.Ltp), 0);
-  g.S_Wid(Pick(o.a5, e.lin.att.Wid));
-  SendTextAttributes(g, o.a6, o.a7, e.txt);
+  SendLayer(g, o, e.att);
+  g.S_Col(Pick(o.colour, e.lin.att.Col), 0);
+  g.S_Ltp(Pick(o.lineType, e.lin.att.Ltp), 0);
+  g.S_Wid(Pick(o.width, e.lin.att.Wid));
+  SendTextAttributes(g, o, e.txt);
   g.S_Attr(e.att.Attr);
   g.S_Dim(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2, e.txt.y2,
           e.txt.st);
 }
 
-// Block references are stored but never replayed.
-void Send(TJGdata&, const TJwwEntBlk&, std::int32_t, const Overrides&) {}
-
 void Send(TJGdata& g, const TJwwEntSld2& e, std::int32_t, const Overrides& o) {
-  SendLayer(g, o.a1, o.a2, e.att);
-  SendSolidColour(g, o.a3, o.a8, e.att.Col, e.Color);
-  g.S_Wid(Pick(o.a5, e.att.Wid));
+  SendLayer(g, o, e.att);
+  SendSolidColour(g, o, e.att.Col, e.Color);
+  g.S_Wid(Pick(o.width, e.att.Wid));
   g.S_Attr(e.att.Attr);
   g.S_Solid2(e.x1, e.y1, e.x2, e.y2);
 }
 
 void Send(TJGdata& g, const TJwwEntSld3& e, std::int32_t, const Overrides& o) {
-  SendLayer(g, o.a1, o.a2, e.att);
-  SendSolidColour(g, o.a3, o.a8, e.att.Col, e.Color);
+  SendLayer(g, o, e.att);
+  SendSolidColour(g, o, e.att.Col, e.Color);
   g.S_Attr(e.att.Attr);
   g.S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
 }
 
 void Send(TJGdata& g, const TJwwEntSld4& e, std::int32_t, const Overrides& o) {
-  SendLayer(g, o.a1, o.a2, e.att);
-  SendSolidColour(g, o.a3, o.a8, e.att.Col, e.Color);
+  SendLayer(g, o, e.att);
+  SendSolidColour(g, o, e.att.Col, e.Color);
   g.S_Attr(e.att.Attr);
   g.S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
 }
 
 // Kind 12 ("sc") and kind 13 ("se", which also carries a width).
 void Send(TJGdata& g, const TJwwEntSldC& e, std::int32_t kind, const Overrides& o) {
-  SendLayer(g, o.a1, o.a2, e.att);
-  SendSolidColour(g, o.a3, o.a8, e.att.Col, e.Color);
-  if (kind == EntKind::SolidE) g.S_Wid(Pick(o.a5, e.att.Wid));
+  SendLayer(g, o, e.att);
+  SendSolidColour(g, o, e.att.Col, e.Color);
+  if (kind == EntKind::SolidE) g.S_Wid(Pick(o.width, e.att.Wid));
   g.S_Attr(e.att.Attr);
   if (kind == EntKind::SolidE) {
     g.S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
@@ -174,8 +172,8 @@ void Send(TJGdata& g, const TJwwEntSldC& e, std::int32_t kind, const Overrides& 
 
 // Kind 14 ("so") and kind 15 ("sg").
 void Send(TJGdata& g, const TJwwEntSldD& e, std::int32_t kind, const Overrides& o) {
-  SendLayer(g, o.a1, o.a2, e.att);
-  SendSolidColour(g, o.a3, o.a8, e.att.Col, e.Color);
+  SendLayer(g, o, e.att);
+  SendSolidColour(g, o, e.att.Col, e.Color);
   g.S_Attr(e.att.Attr);
   if (kind == EntKind::SolidG) {
     g.S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
@@ -189,11 +187,6 @@ template <class T>
 void SendAt(TJGdata& g, const std::vector<T>& array, std::int32_t no, std::int32_t kind,
             const Overrides& o) {
   if (const T* e = At(array, no)) Send(g, *e, kind, o);
-}
-
-// Replays one entity-index entry by its kind.
-void SendEntry(TJGdata& g, const TJwwEntNo& entry, const Overrides& o) {
-  VisitEntity(std::as_const(g), entry, [&](const auto& e) { Send(g, e, entry.yn, o); });
 }
 
 // Hands the sink the entry at position i when the replay does not give it
@@ -219,7 +212,7 @@ bool TJGdata::SendEntLineP(std::int32_t no, std::int32_t p, std::int32_t& c, std
                            std::int32_t a2, std::int32_t a3, std::int32_t a4, std::int32_t a5) {
   const TJwwEntLine* e = At(EntLine, no);
   if (!e) return false;
-  SendLineAttributes(*this, a1, a2, a3, a4, a5, e->att);
+  SendLineAttributes(*this, {a1, a2, a3, a4, a5, -1, -1, 0}, e->att);
   if (e->CrvNo > 0 && e->CrvNo != c) {
     S_PLineStart();
     c = e->CrvNo;
@@ -334,7 +327,61 @@ void TJGdata::S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::
 
 namespace RirEvade::detail {
 
-void Internals::EntAll(TJGdata& g, const ReplayParameters& o, FindingSink* skipped) {
+void Internals::SendEntity(TJGdata& g, const TJwwEntNo& e, const ReplayOverrides& o) {
+  // Each kind's replay operation with the overrides it takes, by kind code;
+  // the block record (8) is never replayed.
+  using Operation = void (*)(TJGdata&, std::int32_t no, const ReplayOverrides&);
+  static constexpr Operation kByKind[EntKind::SolidG + 1] = {
+      nullptr,
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntLine(no, r.layerGroup, r.layer, r.colour, r.lineType, r.width);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntCirc(no, r.layerGroup, r.layer, r.colour, r.lineType, r.width);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntArc(no, r.layerGroup, r.layer, r.colour, r.lineType, r.width);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntText(no, r.layerGroup, r.layer, r.textColour, r.textCc);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntPnt(no, r.layerGroup, r.layer, r.colour, r.width);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntMark(no, r.layerGroup, r.layer, r.colour, r.width);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntDim(no, r.layerGroup, r.layer, r.colour, r.lineType, r.width, r.textColour, r.textCc);
+      },
+      nullptr,
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntSld2(no, r.layerGroup, r.layer, r.colour, r.solidRgb, r.width);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntSld3(no, r.layerGroup, r.layer, r.colour, r.solidRgb);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntSld4(no, r.layerGroup, r.layer, r.colour, r.solidRgb);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntSldC(no, r.layerGroup, r.layer, r.colour, r.solidRgb);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntSldE(no, r.layerGroup, r.layer, r.colour, r.solidRgb, r.width);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntSldO(no, r.layerGroup, r.layer, r.colour, r.solidRgb);
+      },
+      [](TJGdata& t, std::int32_t no, const ReplayOverrides& r) {
+        t.SendEntSldG(no, r.layerGroup, r.layer, r.colour, r.solidRgb);
+      },
+  };
+  if (e.yn < 0 || e.yn > EntKind::SolidG || kByKind[e.yn] == nullptr) return;
+  kByKind[e.yn](g, e.no, o);
+}
+
+void Internals::EntAll(TJGdata& g, const ReplayOverrides& o, FindingSink* skipped) {
   if (g.Zusun) g.SendMem(u"bz");
   const std::size_t count = std::min(static_cast<std::size_t>(std::max(g.EntN, 0)), g.EntNo.size());
   ReserveReplay(g, count);
@@ -345,13 +392,13 @@ void Internals::EntAll(TJGdata& g, const ReplayParameters& o, FindingSink* skipp
       break;
     }
     ReportSkip(g, i, skipped);
-    SendEntry(g, g.EntNo[i], o);
+    SendEntity(g, g.EntNo[i], o);
   }
   g.S_LGrp(g.CurLGrp);
   g.S_Lay(g.CurLay);
 }
 
-void Internals::EntAllp(TJGdata& g, const ReplayParameters& o, FindingSink* skipped) {
+void Internals::EntAllp(TJGdata& g, const ReplayOverrides& o, FindingSink* skipped) {
   if (g.Zusun) g.SendMem(u"bz");
   std::int32_t group = 0;
   std::int32_t highestGroup = 0;
@@ -372,7 +419,7 @@ void Internals::EntAllp(TJGdata& g, const ReplayParameters& o, FindingSink* skip
     const TJwwEntNo e = g.EntNo[i];
     const auto position = static_cast<std::int32_t>(i);
     if (e.yn != EntKind::Line) {
-      SendEntry(g, e, o);
+      SendEntity(g, e, o);
       continue;
     }
     const TJwwEntLine* line = At(g.EntLine, e.no);
@@ -380,7 +427,7 @@ void Internals::EntAllp(TJGdata& g, const ReplayParameters& o, FindingSink* skip
       highestGroup = std::max(highestGroup, line->CrvNo);
       grouped.emplace_back(line->CrvNo, position);
     } else {
-      g.SendEntLineP(e.no, position, group, o.a1, o.a2, o.a3, o.a4, o.a5);
+      g.SendEntLineP(e.no, position, group, o.layerGroup, o.layer, o.colour, o.lineType, o.width);
     }
   }
 
@@ -403,8 +450,8 @@ void Internals::EntAllp(TJGdata& g, const ReplayParameters& o, FindingSink* skip
             last ? static_cast<std::int32_t>(std::min<std::int64_t>(
                        static_cast<std::int64_t>(g.EntN) + 1, INT32_MAX))
                  : grouped[k + 1].second - 1;
-        g.SendEntLineP(g.EntNo[static_cast<std::size_t>(position)].no, lookAhead, group, o.a1, o.a2,
-                       o.a3, o.a4, o.a5);
+        g.SendEntLineP(g.EntNo[static_cast<std::size_t>(position)].no, lookAhead, group, o.layerGroup, o.layer,
+                       o.colour, o.lineType, o.width);
       }
       if (j == INT32_MAX) break;
     }
