@@ -216,6 +216,9 @@ std::u16string_view IndicatedPointMarker(std::int32_t sta) noexcept;
 // (1 to 9 and 101 to 116); 0 for every other number.
 std::int32_t HostColourRGB(std::int32_t col) noexcept;
 
+// The version of the library, "major.minor.patch".
+std::string_view LibraryVersion() noexcept;
+
 // The exchange file of the running plug-in: the folder of its program (see
 // MyFunc::ProgramPath) followed by "JWC_TEMP.TXT", where the host puts it;
 // "JWC_TEMP.TXT" alone, in the current folder, when the system does not tell

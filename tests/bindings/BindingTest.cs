@@ -57,9 +57,12 @@ static class BindingTest {
 
   static int Main(string[] args) {
     samples = args[0];
+    string project = args[1];  // the project's version, from CMake
     Run("version", () => {
-      Equal(Exchange.Version, "1.0.0", "Version");
-      Equal(Exchange.VersionNumber, 1000000, "VersionNumber");
+      Equal(Exchange.Version, project, "Version");
+      var parts = Array.ConvertAll(project.Split('.'), int.Parse);
+      Equal(Exchange.VersionNumber, parts[0] * 1000000 + parts[1] * 1000 + parts[2], "VersionNumber");
+      Equal(typeof(Exchange).Assembly.GetName().Version.ToString(3), project, "the assembly's version");
       Equal(Exchange.KindName(Kind.SolidE), "solidE", "KindName(13)");
       Equal(Exchange.HostColourRGB(3), 192 * 256, "HostColourRGB(3)");
     });

@@ -125,3 +125,7 @@ TEST(DataModel, DataFreeReleasesArraysAndKeepsCounts) {
   g.DataInit();
   EXPECT_EQ(g.LayName.size(), 256u);
 }
+
+TEST(DataModel, LibraryVersionIsTheProjects) {
+  EXPECT_EQ(RirEvade::LibraryVersion(), RIREVADE_PROJECT_VERSION);
+}

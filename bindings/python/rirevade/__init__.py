@@ -9,6 +9,8 @@ shared library.
         ex.save()
 """
 
+import os
+
 from .errors import (
     BadPath,
     Misuse,
@@ -48,6 +50,22 @@ from .records import (
     Text,
 )
 from ._native import library_path, version, version_number
+
+
+def _package_version():
+    """The installed package's version; the library's where the package is
+    used from the source tree (both are the project's)."""
+    try:
+        from importlib import metadata
+        dist = metadata.distribution("rirevade")
+        if os.path.samefile(dist.locate_file("rirevade/__init__.py"), __file__):
+            return dist.version
+    except Exception:
+        pass
+    return version()
+
+
+__version__ = _package_version()
 
 __all__ = [
     "Exchange", "set_escape_probe", "check", "audit_answer", "Finding", "version", "version_number", "library_path",

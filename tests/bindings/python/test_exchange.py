@@ -1,6 +1,8 @@
 """The Python surface: opening and saving, errors as exceptions, the fields
 and the entities as dataclasses, commands as methods."""
 
+import os
+
 import pytest
 
 import rirevade
@@ -8,8 +10,12 @@ from rirevade import Exchange
 
 
 def test_library_version_and_lookup():
-    assert rirevade.version() == "1.0.0"
-    assert rirevade.version_number() == 1000000
+    # The project's version, from CMake (the one place it is written).
+    expected = os.environ["RIREVADE_PROJECT_VERSION"]
+    major, minor, patch = (int(part) for part in expected.split("."))
+    assert rirevade.version() == expected
+    assert rirevade.version_number() == major * 1000000 + minor * 1000 + patch
+    assert rirevade.__version__ == expected
     assert "rirevade" in rirevade.library_path()
 
 
