@@ -12,7 +12,7 @@
 #   skip_stage TITLE REASON            prints that a stage did not run, and why
 #   show_skipped BUILD_DIR             lists the tests that the stage's CTest
 #                                      run skipped, with their reasons
-#   finish START                       prints the outcome of all stages since
+#   finish START                       prints the disk use of build/ and the outcome of all stages since
 #                                      $SECONDS was START; returns 1 when one
 #                                      failed
 
@@ -112,6 +112,10 @@ show_skipped() {
 finish() {
   local took
   took=$(stage_duration $((SECONDS - $1)))
+  # What the builds take on disk, measured rather than written down.
+  if [ -d build ]; then
+    echo "disk: $(du -sh build 2>/dev/null | cut -f1) in build/ ($(du -sh build/* 2>/dev/null | sort -rh | head -n 4 | awk '{printf "%s%s %s", (NR > 1 ? ", " : ""), $2, $1}'))"
+  fi
   if [ ${#stage_failures[@]} = 0 ]; then
     echo "all $stage_count stages passed [$took]"
   else

@@ -121,7 +121,7 @@ struct Internals {
   static void SendEntity(TJGdata& g, const TJwwEntNo& e, const ReplayOverrides& o);
 
   // The reader's line parser, which works on the current attributes directly
-  // (RirEvade/detail/Reader.h).
+  // (read/Reader.h).
   class TempLineParser;
 };
 

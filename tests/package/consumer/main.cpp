@@ -4,7 +4,7 @@
 #include <RirEvade/RirEvade.h>
 
 // The private headers stay out of a consumer's reach.
-#if __has_include(<RirEvade/detail/Internals.h>) || __has_include(<MyFunc/platform/Platform.h>)
+#if __has_include(<model/Internals.h>) || __has_include(<platform/Platform.h>) || __has_include(<read/Reader.h>)
 #error "private headers are on a consumer's include path"
 #endif
 
