@@ -56,6 +56,17 @@ using ByteSink = detail::FunctionRef<bool(std::string_view piece)>;
 // keep the write calls few; each piece goes to the system as it comes.
 using ByteProducer = detail::FunctionRef<bool(const ByteSink& sink)>;
 
+// Runs produce without writing anything, to learn how many bytes it gives;
+// false when the producer fails.
+inline bool CountBytes(const ByteProducer& produce, std::uint64_t& size) {
+  size = 0;
+  auto count = [&](std::string_view piece) {
+    size += piece.size();
+    return true;
+  };
+  return produce(count);
+}
+
 // Writes the bytes that produce gives to a new temporary file with a short
 // name (12 units) beside the file that path names, following symbolic links,
 // and renames it over that file, which keeps its permissions (on Windows its

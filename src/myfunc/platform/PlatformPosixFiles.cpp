@@ -82,16 +82,6 @@ bool WriteAll(int fd, const ByteProducer& produce, Progress& progress) {
   return produce(sink);
 }
 
-// Runs produce without writing anything, to learn how many bytes it gives.
-bool CountBytes(const ByteProducer& produce, std::uint64_t& size) {
-  size = 0;
-  auto count = [&](std::string_view piece) {
-    size += piece.size();
-    return true;
-  };
-  return produce(count);
-}
-
 // An open file descriptor, closed at the latest when this goes, also when a
 // producer throws.
 class Descriptor {

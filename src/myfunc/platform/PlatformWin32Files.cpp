@@ -103,16 +103,6 @@ bool WriteAll(HANDLE h, const ByteProducer& produce, std::uint64_t& written) {
   return produce(sink);
 }
 
-// Runs produce without writing anything, to learn how many bytes it gives.
-bool CountBytes(const ByteProducer& produce, std::uint64_t& size) {
-  size = 0;
-  auto count = [&](std::string_view piece) {
-    size += piece.size();
-    return true;
-  };
-  return produce(count);
-}
-
 // An open file handle, closed at the latest when this goes, also when a
 // producer throws.
 class Handle {
