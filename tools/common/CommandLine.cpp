@@ -30,29 +30,28 @@ std::string Label(const Option& o) {
 }
 
 // The help's lines of one option: its label, then its help from column
-// `column`, wrapped at word ends.
+// `column` (on a line of its own after a longer label), wrapped at blanks.
 void AppendOption(std::string& out, const Option& o, std::size_t column) {
   std::string line = "  " + Label(o);
-  bool fresh = false;  // the line holds the indent only
   if (line.size() + 2 > column) {
     out += line + "\n";
-    line.assign(column, ' ');
-    fresh = true;
+    line.clear();
   }
   line.resize(column, ' ');
+  bool words = false;  // the line holds a word of the help
   std::size_t from = 0;
   while (from < o.help.size()) {
     std::size_t to = o.help.find(' ', from);
     if (to == std::string::npos) to = o.help.size();
     const std::string_view word(o.help.data() + from, to - from);
-    if (!fresh && line.size() + 1 + word.size() > kHelpWidth) {
+    if (words && line.size() + 1 + word.size() > kHelpWidth) {
       out += line + "\n";
       line.assign(column, ' ');
-      fresh = true;
+      words = false;
     }
-    if (!fresh && line.size() > column) line += ' ';
+    if (words) line += ' ';
     line += word;
-    fresh = false;
+    words = true;
     from = to + 1;
   }
   out += line + "\n";
