@@ -1,6 +1,7 @@
 # Runs a tool once and checks its exit status and that its standard error
-# matches a pattern.
+# and output match patterns.
 #   cmake -DTOOL=program [-DEMULATOR=a|b] -DARGS=a|b -DSTATUS=2 -DERR=regex
+#         [-DOUT=regex]      standard output must match it
 #         [-DSTDOUT=file]    standard output goes into this file (/dev/full)
 #         [-DSEARCH_PATH=p]  PATH for the tool
 #         -P ExitStatus.cmake
@@ -21,4 +22,7 @@ if(NOT "${status}" STREQUAL "${STATUS}")
 endif()
 if(NOT err MATCHES "${ERR}")
   message(FATAL_ERROR "standard error does not match ${ERR}:\n${err}")
+endif()
+if(DEFINED OUT AND NOT out MATCHES "${OUT}")
+  message(FATAL_ERROR "standard output does not match ${OUT}:\n${out}")
 endif()

@@ -16,7 +16,7 @@
 #include "Audit.h"
 #include "Compare.h"
 #include "DrawingFile.h"
-#include "Interrupt.h"
+#include "common/Interrupt.h"
 #include "Launcher.h"
 #include "Report.h"
 #include "SampleDrawing.h"
@@ -41,8 +41,8 @@ int Fail(const std::string& message) {
 int Interrupt(const ScratchFolder& scratch, bool keep) {
   const std::string folder = keep ? "is kept: " + scratch.path().u8string() : std::string("is removed");
   std::fprintf(stderr, "jgbench: interrupted (%s); nothing the plug-in started runs, and the scratch folder %s\n",
-               InterruptName(), folder.c_str());
-  return InterruptedStatus();
+               tools::InterruptName(), folder.c_str());
+  return tools::InterruptedStatus();
 }
 
 // The drawing's settings, so that the answer is drawn on the same sheet with
@@ -80,17 +80,17 @@ std::string RunnerName(const fs::path& plugin, const Launch& launch) {
 #endif
 }
 
-std::string FailureLine(const std::string& plugin, const ProcessResult& p, double timeout) {
+std::string FailureLine(const std::string& plugin, const tools::ProcessResult& p, double timeout) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%g", timeout);
   switch (p.outcome) {
-    case ProcessResult::Outcome::NotStarted: return plugin + " could not be started: " + p.error;
-    case ProcessResult::Outcome::Crashed: return plugin + " crashed: " + p.error;
-    case ProcessResult::Outcome::TimedOut:
+    case tools::ProcessResult::Outcome::NotStarted: return plugin + " could not be started: " + p.error;
+    case tools::ProcessResult::Outcome::Crashed: return plugin + " crashed: " + p.error;
+    case tools::ProcessResult::Outcome::TimedOut:
       return plugin + " did not end within " + seconds +
              " s; it was ended together with every process it started";
-    case ProcessResult::Outcome::Interrupted: return plugin + " was interrupted";
-    case ProcessResult::Outcome::Exited: break;
+    case tools::ProcessResult::Outcome::Interrupted: return plugin + " was interrupted";
+    case tools::ProcessResult::Outcome::Exited: break;
   }
   return {};
 }
@@ -198,7 +198,7 @@ bool WriteReportFiles(const fs::path& folder, Report& r, RirEvade::TJGdata& draw
 int RunBench(const RunOptions& o) {
   // Ctrl-C and the like only mark the run from here on; each step looks at
   // the mark, and returning ends what runs and removes the scratch folder.
-  const InterruptGuard interrupts;
+  const tools::InterruptGuard interrupts;
   Report r;
   r.plugin = Utf8(o.plugin);
   r.timeoutSeconds = o.timeoutSeconds;
@@ -251,7 +251,7 @@ int RunBench(const RunOptions& o) {
   if (scratch.path().empty()) return Fail(scratch.error());
   if (o.keepScratch) scratch.Keep();
   const bool copied = scratch.CopyFrom(plugin.parent_path(), kMaxFolderBytes);
-  if (Interrupted()) return Interrupt(scratch, o.keepScratch);
+  if (tools::Interrupted()) return Interrupt(scratch, o.keepScratch);
   if (!copied) return Fail(scratch.error());
   const fs::path copy = scratch.path() / plugin.filename();
   const std::u16string exchange = (scratch.path() / "JWC_TEMP.TXT").u16string();
@@ -277,11 +277,11 @@ int RunBench(const RunOptions& o) {
 
   // The run.
   Launch launch = PrepareLaunch(copy);
-  if (Interrupted()) return Interrupt(scratch, o.keepScratch);
+  if (tools::Interrupted()) return Interrupt(scratch, o.keepScratch);
   if (!launch.error.empty()) return Fail("cannot start " + r.plugin + ": " + launch.error);
   r.runner = RunnerName(plugin, launch);
-  r.process = RunProcess(launch.command, o.timeoutSeconds);
-  if (Interrupted()) return Interrupt(scratch, o.keepScratch);
+  r.process = tools::RunProcess(launch.command, o.timeoutSeconds);
+  if (tools::Interrupted()) return Interrupt(scratch, o.keepScratch);
   if (launch.throughWine) InterpretWineRun(r.process);
   r.failure = FailureLine(r.plugin, r.process, o.timeoutSeconds);
   if (o.keepScratch) std::fprintf(stderr, "jgbench: note: the scratch folder is kept: %s\n", scratch.path().u8string().c_str());
@@ -313,7 +313,7 @@ int RunBench(const RunOptions& o) {
     expected = Expected();
   }
   r.status = !r.failure.empty() ? 2 : (!r.findings.empty() || r.Differs()) ? 1 : 0;
-  if (Interrupted()) return Interrupt(scratch, o.keepScratch);
+  if (tools::Interrupted()) return Interrupt(scratch, o.keepScratch);
 
   WriteTextSummary(r, stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -323,7 +323,7 @@ int RunBench(const RunOptions& o) {
     std::string error;
     if (!WriteReportFiles(fs::path(*o.reportFolder), r, *drawn, *drawingPicture, error)) return Fail(error);
   }
-  if (Interrupted()) return Interrupt(scratch, o.keepScratch);
+  if (tools::Interrupted()) return Interrupt(scratch, o.keepScratch);
   if (!r.failure.empty()) return Fail(r.failure);
   return r.status;
 }

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "FolderTree.h"
-#include "Interrupt.h"
+#include "common/Interrupt.h"
 
 namespace jgbench {
 namespace {
@@ -51,7 +51,7 @@ class Planner {
     if (ec) return Fail(from, ec.message());
     walked_.push_back(final);
     for (const fs::path& entry : entries) {
-      if (Interrupted()) return Fail(entry, "interrupted");
+      if (tools::Interrupted()) return Fail(entry, "interrupted");
       if (!Add(entry, to / entry.filename())) return false;
     }
     walked_.pop_back();
@@ -153,7 +153,7 @@ bool PlanCopy(const fs::path& folder, const CopyRules& rules, CopyPlan& plan, st
 
 bool MakeCopy(const CopyPlan& plan, const CopyRules& rules, std::string& error) {
   for (const CopyStep& step : plan.steps) {
-    if (Interrupted()) {
+    if (tools::Interrupted()) {
       error = "interrupted";
       return false;
     }

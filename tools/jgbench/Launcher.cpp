@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#include "common/FindOnPath.h"
+
+#ifndef _WIN32
 #include <unistd.h>
 
 #include "WinePrefix.h"
@@ -56,7 +56,7 @@ std::filesystem::path FindPython(std::string& error) {
 #else
   for (const char* name : {"python3"}) {
 #endif
-    std::filesystem::path found = FindOnPath(name);
+    std::filesystem::path found = tools::FindOnPath(name);
     if (!found.empty()) return found;
   }
   error = "a Python plug-in needs Python 3 on PATH (or JGBENCH_PYTHON set to it)";
@@ -67,14 +67,6 @@ std::filesystem::path FindPython(std::string& error) {
 
 #ifdef _WIN32
 
-std::filesystem::path FindOnPath(const std::string& name) {
-  const std::wstring wide(name.begin(), name.end());
-  wchar_t found[MAX_PATH];
-  const DWORD n = SearchPathW(nullptr, wide.c_str(), L".exe", MAX_PATH, found, nullptr);
-  if (n == 0 || n >= MAX_PATH) return {};
-  return std::filesystem::path(found);
-}
-
 Launch PrepareLaunch(const std::filesystem::path& plugin) {
   Launch launch;
   launch.command.workingFolder = plugin.parent_path();
@@ -83,7 +75,7 @@ Launch PrepareLaunch(const std::filesystem::path& plugin) {
     if (const wchar_t* comspec = _wgetenv(L"ComSpec"); comspec != nullptr && *comspec != 0) {
       shell = comspec;
     } else {
-      shell = FindOnPath("cmd");
+      shell = tools::FindOnPath("cmd");
     }
     launch.command.argv = {shell, L"/c", plugin};
   } else if (KindOf(plugin) == PluginKind::PythonScript) {
@@ -95,28 +87,9 @@ Launch PrepareLaunch(const std::filesystem::path& plugin) {
   return launch;
 }
 
-void InterpretWineRun(ProcessResult&) {}
+void InterpretWineRun(tools::ProcessResult&) {}
 
 #else
-
-std::filesystem::path FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr) return {};
-  const std::string folders(path);
-  std::size_t from = 0;
-  while (from <= folders.size()) {
-    std::size_t to = folders.find(':', from);
-    if (to == std::string::npos) to = folders.size();
-    const std::string folder = to > from ? folders.substr(from, to - from) : ".";
-    const std::filesystem::path candidate = std::filesystem::path(folder) / name;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(candidate, ec) && access(candidate.c_str(), X_OK) == 0) {
-      return candidate;
-    }
-    from = to + 1;
-  }
-  return {};
-}
 
 Launch PrepareLaunch(const std::filesystem::path& plugin) {
   Launch launch;
@@ -125,7 +98,7 @@ Launch PrepareLaunch(const std::filesystem::path& plugin) {
   if (kind == PluginKind::PythonScript) {
     launch.interpreter = FindPython(launch.error);
     launch.command.argv = {launch.interpreter, plugin};
-    launch.command.leftovers = Command::Leftovers::End;
+    launch.command.leftovers = tools::Command::Leftovers::End;
     return launch;
   }
   if (kind == PluginKind::Native) {
@@ -135,7 +108,7 @@ Launch PrepareLaunch(const std::filesystem::path& plugin) {
       return launch;
     }
     launch.command.argv = {plugin};
-    launch.command.leftovers = Command::Leftovers::End;
+    launch.command.leftovers = tools::Command::Leftovers::End;
     return launch;
   }
   const WineSetup wine = PrepareWine();
@@ -147,7 +120,7 @@ Launch PrepareLaunch(const std::filesystem::path& plugin) {
   launch.command.environment = wine.environment;
   // Wine's own processes (services, devices) stay with its server between
   // runs; what the plug-in started is ended when it runs past its time.
-  launch.command.leftovers = Command::Leftovers::EndOnTimeout;
+  launch.command.leftovers = tools::Command::Leftovers::EndOnTimeout;
   if (kind == PluginKind::BatchFile) {
     launch.command.argv = {wine.wine, "cmd", "/c", WindowsPath(plugin)};
   } else {
@@ -156,8 +129,8 @@ Launch PrepareLaunch(const std::filesystem::path& plugin) {
   return launch;
 }
 
-void InterpretWineRun(ProcessResult& result) {
-  if (result.outcome != ProcessResult::Outcome::Exited) return;
+void InterpretWineRun(tools::ProcessResult& result) {
+  if (result.outcome != tools::ProcessResult::Outcome::Exited) return;
   // Wine passes on only the low 8 bits of a Windows exit code, so an
   // exception shows in Wine's own line on standard error, e.g.
   // "wine: Unhandled page fault on read access to 0000000000000000 at ...".
@@ -168,7 +141,7 @@ void InterpretWineRun(ProcessResult& result) {
   std::string text = err.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
   const std::size_t debugger = text.find(", starting debugger");
   if (debugger != std::string::npos) text.erase(debugger);
-  result.outcome = ProcessResult::Outcome::Crashed;
+  result.outcome = tools::ProcessResult::Outcome::Crashed;
   result.error = text;
 }
 

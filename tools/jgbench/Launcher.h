@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Process.h"
+#include "common/Process.h"
 
 namespace jgbench {
 
@@ -20,7 +20,7 @@ enum class PluginKind { Native, WindowsProgram, BatchFile, PythonScript };
 PluginKind KindOf(const std::filesystem::path& plugin);
 
 struct Launch {
-  Command command;
+  tools::Command command;
   bool throughWine = false;
   std::filesystem::path interpreter;  // a script's interpreter, when there is one
   std::string error;  // why the plug-in cannot be started here; empty when it can
@@ -33,10 +33,7 @@ Launch PrepareLaunch(const std::filesystem::path& plugin);
 
 // Reads a run through Wine as Windows would tell it: an unhandled exception
 // that Wine reports on standard error is a crash.
-void InterpretWineRun(ProcessResult& result);
-
-// The program `name` in a folder of PATH; empty when there is none.
-std::filesystem::path FindOnPath(const std::string& name);
+void InterpretWineRun(tools::ProcessResult& result);
 
 }  // namespace jgbench
 

@@ -11,8 +11,6 @@
 
 namespace jgbench {
 
-extern const char kUsage[];
-
 // jgbench run PLUGIN [options]
 struct RunOptions {
   std::u16string plugin;
@@ -36,15 +34,16 @@ struct DrawingOptions {
 };
 
 struct CommandLine {
-  enum class Verb { Help, Run, Drawing };
-  Verb verb = Verb::Help;
+  enum class Verb { Run, Drawing };
+  Verb verb = Verb::Run;
   RunOptions run;
   DrawingOptions drawing;
 };
 
-// Reads the arguments (without the program's name); false with error set when
-// they are not understood.
-bool ParseCommandLine(const std::vector<std::u16string>& args, CommandLine& line, std::string& error);
+// Reads the arguments (without the program's name) into line. The exit status
+// when jgbench ends at once (after the help, the version, or a usage error
+// told on standard error); nothing when it goes on with line.
+std::optional<int> ReadCommandLine(const std::vector<std::u16string>& args, CommandLine& line);
 
 }  // namespace jgbench
 

@@ -11,7 +11,7 @@
 #include "Answer.h"
 #include "Compare.h"
 #include "GivenBack.h"
-#include "Process.h"
+#include "common/Process.h"
 #include "RirEvade/Draw.h"
 #include "RirEvade/Finding.h"
 
@@ -34,7 +34,7 @@ struct Report {
   MyFunc::TextEncoding encoding = MyFunc::TextEncoding::Utf8;  // of JWC_TEMP.TXT
   double timeoutSeconds = 0;
 
-  ProcessResult process;
+  tools::ProcessResult process;
   std::string failure;       // one line when the plug-in failed; empty when it ran
 
   Answer answer;

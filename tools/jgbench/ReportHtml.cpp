@@ -114,16 +114,16 @@ std::string HtmlReport(const Report& r) {
   h += "<table>\n";
   h += Row("Plug-in", Escape(r.plugin) + ", started " + Escape(r.runner));
   h += Row("Drawing", Escape(r.drawing) + ", written in " + EncodingName(r.encoding));
-  const ProcessResult& p = r.process;
+  const tools::ProcessResult& p = r.process;
   std::string run;
   switch (p.outcome) {
-    case ProcessResult::Outcome::NotStarted: run = "not started: " + Escape(p.error); break;
-    case ProcessResult::Outcome::Exited: run = "exited with status " + std::to_string(p.exitCode); break;
-    case ProcessResult::Outcome::Crashed: run = "crashed: " + Escape(p.error); break;
-    case ProcessResult::Outcome::TimedOut: run = "timed out (limit " + Num(r.timeoutSeconds) + " s); ended with everything it started"; break;
-    case ProcessResult::Outcome::Interrupted: run = "interrupted; ended with everything it started"; break;
+    case tools::ProcessResult::Outcome::NotStarted: run = "not started: " + Escape(p.error); break;
+    case tools::ProcessResult::Outcome::Exited: run = "exited with status " + std::to_string(p.exitCode); break;
+    case tools::ProcessResult::Outcome::Crashed: run = "crashed: " + Escape(p.error); break;
+    case tools::ProcessResult::Outcome::TimedOut: run = "timed out (limit " + Num(r.timeoutSeconds) + " s); ended with everything it started"; break;
+    case tools::ProcessResult::Outcome::Interrupted: run = "interrupted; ended with everything it started"; break;
   }
-  if (p.outcome != ProcessResult::Outcome::NotStarted) {
+  if (p.outcome != tools::ProcessResult::Outcome::NotStarted) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", p.seconds);
     run += std::string(" after ") + seconds + " s";

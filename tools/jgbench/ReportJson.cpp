@@ -1,35 +1,12 @@
-// report.json.
+// report.json; its texts are taken as UTF-8 (ill-formed bytes become U+FFFD).
 #include <cstdio>
 
 #include "DrawingFile.h"
 #include "Report.h"
+#include "common/QuotedText.h"
 
 namespace jgbench {
 namespace {
-
-// A JSON string of text taken as UTF-8; ill-formed bytes become U+FFFD.
-std::string Quote(const std::string& text) {
-  const std::string utf8 = MyFunc::Utf16ToUtf8(MyFunc::Utf8ToUtf16(text));
-  std::string s = "\"";
-  for (unsigned char c : utf8) {
-    switch (c) {
-      case '"': s += "\\\""; break;
-      case '\\': s += "\\\\"; break;
-      case '\n': s += "\\n"; break;
-      case '\r': s += "\\r"; break;
-      case '\t': s += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04X", c);
-          s += buffer;
-        } else {
-          s += static_cast<char>(c);
-        }
-    }
-  }
-  return s + "\"";
-}
 
 std::string Number(double v) {
   char buffer[32];
@@ -41,18 +18,18 @@ std::string CountsObject(const std::vector<std::pair<std::string, std::int64_t>>
   std::string s = "{";
   for (std::size_t k = 0; k < counts.size(); ++k) {
     if (k > 0) s += ",";
-    s += Quote(counts[k].first) + ":" + std::to_string(counts[k].second);
+    s += tools::JsonString(counts[k].first) + ":" + std::to_string(counts[k].second);
   }
   return s + "}";
 }
 
-const char* OutcomeName(ProcessResult::Outcome o) {
+const char* OutcomeName(tools::ProcessResult::Outcome o) {
   switch (o) {
-    case ProcessResult::Outcome::NotStarted: return "not-started";
-    case ProcessResult::Outcome::Exited: return "exited";
-    case ProcessResult::Outcome::Crashed: return "crashed";
-    case ProcessResult::Outcome::Interrupted: return "interrupted";
-    case ProcessResult::Outcome::TimedOut: break;
+    case tools::ProcessResult::Outcome::NotStarted: return "not-started";
+    case tools::ProcessResult::Outcome::Exited: return "exited";
+    case tools::ProcessResult::Outcome::Crashed: return "crashed";
+    case tools::ProcessResult::Outcome::Interrupted: return "interrupted";
+    case tools::ProcessResult::Outcome::TimedOut: break;
   }
   return "timed-out";
 }
@@ -61,23 +38,23 @@ const char* OutcomeName(ProcessResult::Outcome o) {
 
 std::string JsonReport(const Report& r) {
   std::string j = "{\n";
-  j += "  \"plugin\": " + Quote(r.plugin) + ",\n";
-  j += "  \"runner\": " + Quote(r.runner) + ",\n";
-  j += "  \"drawing\": " + Quote(r.drawing) + ",\n";
-  j += "  \"encoding\": " + Quote(EncodingName(r.encoding)) + ",\n";
+  j += "  \"plugin\": " + tools::JsonString(r.plugin) + ",\n";
+  j += "  \"runner\": " + tools::JsonString(r.runner) + ",\n";
+  j += "  \"drawing\": " + tools::JsonString(r.drawing) + ",\n";
+  j += "  \"encoding\": " + tools::JsonString(EncodingName(r.encoding)) + ",\n";
   j += "  \"timeoutSeconds\": " + Number(r.timeoutSeconds) + ",\n";
-  const ProcessResult& p = r.process;
-  j += "  \"run\": {\"outcome\": " + Quote(OutcomeName(p.outcome)) +
+  const tools::ProcessResult& p = r.process;
+  j += "  \"run\": {\"outcome\": " + tools::JsonString(OutcomeName(p.outcome)) +
        ", \"exitCode\": " + std::to_string(p.exitCode) + ", \"seconds\": " + Number(p.seconds) +
-       ", \"error\": " + Quote(p.error) + ",\n          \"stdout\": " + Quote(p.standardOutput) +
-       ",\n          \"stderr\": " + Quote(p.standardError) + "},\n";
-  j += "  \"failure\": " + (r.failure.empty() ? std::string("null") : Quote(r.failure)) + ",\n";
+       ", \"error\": " + tools::JsonString(p.error) + ",\n          \"stdout\": " + tools::JsonString(p.standardOutput) +
+       ",\n          \"stderr\": " + tools::JsonString(p.standardError) + "},\n";
+  j += "  \"failure\": " + (r.failure.empty() ? std::string("null") : tools::JsonString(r.failure)) + ",\n";
 
   const Answer& a = r.answer;
   const AnswerSummary& s = r.summary;
-  j += "  \"answer\": {\"state\": " + Quote(StateName(a.state));
+  j += "  \"answer\": {\"state\": " + tools::JsonString(StateName(a.state));
   if (a.state == Answer::State::Nothing || a.state == Answer::State::Commands) {
-    j += ", \"encoding\": " + Quote(EncodingName(a.encoding)) +
+    j += ", \"encoding\": " + tools::JsonString(EncodingName(a.encoding)) +
          ", \"lines\": " + std::to_string(a.text.size()) +
          ",\n    \"commands\": {\"attribute\": " + std::to_string(s.attributeCommands) +
          ", \"entity\": " + std::to_string(s.entityCommands) +
@@ -88,7 +65,7 @@ std::string JsonReport(const Report& r) {
          ",\n    \"entitiesDrawn\": " + CountsObject(s.entitiesDrawn) +
          ", \"entitiesTotal\": " + std::to_string(s.entitiesTotal) + ",\n    \"comments\": [";
     for (std::size_t k = 0; k < s.commentTexts.size(); ++k) {
-      j += (k > 0 ? ", " : "") + Quote(s.commentTexts[k]);
+      j += (k > 0 ? ", " : "") + tools::JsonString(s.commentTexts[k]);
     }
     j += "]";
   }
@@ -102,7 +79,7 @@ std::string JsonReport(const Report& r) {
          ", \"notGivenBack\": [";
     for (std::size_t k = 0; k < g.missing.size() && k < 1000; ++k) {
       j += std::string(k > 0 ? "," : "") + "\n    {\"entity\": " + std::to_string(g.missing[k].entity) +
-           ", \"kind\": " + Quote(g.missing[k].kind) + ", \"message\": " + Quote(g.missing[k].message) + "}";
+           ", \"kind\": " + tools::JsonString(g.missing[k].kind) + ", \"message\": " + tools::JsonString(g.missing[k].message) + "}";
     }
     j += g.missing.empty() ? "]},\n" : "\n  ]},\n";
   } else {
@@ -114,21 +91,21 @@ std::string JsonReport(const Report& r) {
     const RirEvade::Finding& f = r.findings[k];
     j += std::string(k > 0 ? "," : "") + "\n    {\"line\": " + std::to_string(f.line) +
          ", \"item\": " + std::to_string(f.item) +
-         ", \"severity\": " + Quote(std::string(RirEvade::SeverityName(f.severity))) + ", \"code\": " + Quote(f.code) +
-         ", \"message\": " + Quote(f.message) + "}";
+         ", \"severity\": " + tools::JsonString(std::string(RirEvade::SeverityName(f.severity))) + ", \"code\": " + tools::JsonString(f.code) +
+         ", \"message\": " + tools::JsonString(f.message) + "}";
   }
   j += r.findings.empty() ? "],\n" : "\n  ],\n";
 
   if (r.compared) {
-    j += "  \"comparison\": {\"expected\": " + Quote(r.expected) +
+    j += "  \"comparison\": {\"expected\": " + tools::JsonString(r.expected) +
          ", \"matches\": " + (r.Differs() ? "false" : "true") +
          ", \"encodingDifference\": " +
-         (r.encodingDifference.empty() ? std::string("null") : Quote(r.encodingDifference)) +
+         (r.encodingDifference.empty() ? std::string("null") : tools::JsonString(r.encodingDifference)) +
          ", \"removed\": " + std::to_string(r.diff.removed) +
          ", \"added\": " + std::to_string(r.diff.added) +
          ", \"diffLinesLeftOut\": " + std::to_string(r.diff.linesLeftOut) + ",\n    \"diff\": [";
     for (std::size_t k = 0; k < r.diff.lines.size(); ++k) {
-      j += std::string(k > 0 ? "," : "") + "\n      " + Quote(r.diff.lines[k]);
+      j += std::string(k > 0 ? "," : "") + "\n      " + tools::JsonString(r.diff.lines[k]);
     }
     j += r.diff.lines.empty() ? "]},\n" : "\n    ]},\n";
   } else {

@@ -54,19 +54,19 @@ std::string FindingText(const RirEvade::Finding& f) {
 void WriteTextSummary(const Report& r, std::FILE* out) {
   std::fprintf(out, "plug-in: %s, started %s\n", r.plugin.c_str(), r.runner.c_str());
   std::fprintf(out, "drawing: %s, written in %s\n", r.drawing.c_str(), EncodingName(r.encoding));
-  const ProcessResult& p = r.process;
+  const tools::ProcessResult& p = r.process;
   switch (p.outcome) {
-    case ProcessResult::Outcome::NotStarted: std::fprintf(out, "run: not started\n"); break;
-    case ProcessResult::Outcome::Exited:
+    case tools::ProcessResult::Outcome::NotStarted: std::fprintf(out, "run: not started\n"); break;
+    case tools::ProcessResult::Outcome::Exited:
       std::fprintf(out, "run: exited with status %lld after %.2f s\n", p.exitCode, p.seconds);
       break;
-    case ProcessResult::Outcome::Crashed:
+    case tools::ProcessResult::Outcome::Crashed:
       std::fprintf(out, "run: crashed (%s) after %.2f s\n", p.error.c_str(), p.seconds);
       break;
-    case ProcessResult::Outcome::TimedOut:
+    case tools::ProcessResult::Outcome::TimedOut:
       std::fprintf(out, "run: timed out after %.2f s; ended with everything it started\n", p.seconds);
       break;
-    case ProcessResult::Outcome::Interrupted:
+    case tools::ProcessResult::Outcome::Interrupted:
       std::fprintf(out, "run: interrupted after %.2f s; ended with everything it started\n", p.seconds);
       break;
   }

@@ -12,7 +12,8 @@
 #include <fstream>
 
 #include "Launcher.h"
-#include "Process.h"
+#include "common/FindOnPath.h"
+#include "common/Process.h"
 
 namespace jgbench {
 namespace {
@@ -59,14 +60,14 @@ class PrefixLock {
 // Runs one Wine tool during the prefix's creation; an empty text when it
 // worked, else what went wrong.
 std::string RunTool(const WineSetup& setup, std::vector<std::filesystem::path> argv) {
-  Command command;
+  tools::Command command;
   command.argv = std::move(argv);
   command.environment = setup.environment;
-  const ProcessResult r = RunProcess(command, 600);
-  if (r.outcome == ProcessResult::Outcome::Exited && r.exitCode == 0) return {};
-  if (r.outcome == ProcessResult::Outcome::NotStarted) return r.error;
-  if (r.outcome == ProcessResult::Outcome::TimedOut) return "it did not finish in 600 s";
-  if (r.outcome == ProcessResult::Outcome::Interrupted) return "it was interrupted";
+  const tools::ProcessResult r = tools::RunProcess(command, 600);
+  if (r.outcome == tools::ProcessResult::Outcome::Exited && r.exitCode == 0) return {};
+  if (r.outcome == tools::ProcessResult::Outcome::NotStarted) return r.error;
+  if (r.outcome == tools::ProcessResult::Outcome::TimedOut) return "it did not finish in 600 s";
+  if (r.outcome == tools::ProcessResult::Outcome::Interrupted) return "it was interrupted";
   return "it failed" + (r.error.empty() ? " with status " + std::to_string(r.exitCode) : ": " + r.error);
 }
 
@@ -74,8 +75,8 @@ std::string RunTool(const WineSetup& setup, std::vector<std::filesystem::path> a
 
 WineSetup PrepareWine() {
   WineSetup setup;
-  setup.wine = FindOnPath("wine");
-  const std::filesystem::path wineboot = FindOnPath("wineboot");
+  setup.wine = tools::FindOnPath("wine");
+  const std::filesystem::path wineboot = tools::FindOnPath("wineboot");
   if (setup.wine.empty() || wineboot.empty()) {
     setup.error = "Wine is needed to run a Windows plug-in on this system, and wine is not on "
                   "PATH (Debian: apt-get install wine wine64)";

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,43 +23,32 @@
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/Draw.h"
 #include "RirEvade/RirEvade.h"
-#include "RunProgram.h"
+#include "common/CommandLine.h"
+#include "common/FindOnPath.h"
+#include "common/Interrupt.h"
+#include "common/Process.h"
 #include "common/ToolMain.h"
 
 namespace {
-
-constexpr char kUsage[] =
-    "usage: jgdraw [options] [FILE]\n"
-    "Draws the exchange file FILE (default: JWC_TEMP.TXT in the current folder) as SVG.\n"
-    "  -o OUT.svg         write the SVG into OUT.svg (default: standard output, unless\n"
-    "                     --png is given)\n"
-    "  --png OUT.png      also write a PNG, rendered by rsvg-convert (librsvg)\n"
-    "  --paper            fit the paper frame instead of the entities\n"
-    "  --width N          picture width in pixels (default 1600)\n"
-    "  --height N         picture height in pixels (default: from the drawing's proportions)\n"
-    "  --margin N         free pixels around the drawing (default 16)\n"
-    "  --background C     CSS colour behind the drawing (default #ffffff; none for none)\n"
-    "Exit status 2 for every error; what could not be drawn does not change it.\n";
 
 constexpr std::size_t kFindingsShown = 100;
 
 std::string Utf8(const std::u16string& s) { return std::filesystem::path(s).u8string(); }
 
-bool ParseCount(const std::u16string& text, std::int32_t& value) {
-  if (text.empty() || text.size() > 6) return false;
-  std::int32_t v = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return false;
-    v = v * 10 + (c - u'0');
-  }
-  value = v;
-  return true;
+// A Take that reads a number of pixels into field.
+tools::Take Pixels(const char* option, std::int32_t& field) {
+  return [option, &field](const std::u16string& text) {
+    const std::optional<std::uint64_t> n = tools::WholeNumber(text, 999999);
+    if (!n) return std::string(option) + " takes a number of pixels";
+    field = static_cast<std::int32_t>(*n);
+    return std::string();
+  };
 }
 
 // A path as another program's argument: one that begins with '-' would be
 // taken for an option, so it is led by "./" (the same file).
-std::u16string AsOperand(const std::u16string& path) {
-  return !path.empty() && path[0] == u'-' ? u"./" + path : path;
+std::filesystem::path AsOperand(const std::u16string& path) {
+  return std::filesystem::path(!path.empty() && path[0] == u'-' ? u"./" + path : path);
 }
 
 // Lists what could not be drawn on standard error, the first hundred of it.
@@ -79,54 +69,65 @@ void ReportFindings(const std::string& shown, const std::vector<RirEvade::Findin
   }
 }
 
-int Run(const std::vector<std::u16string>& args) {
-  std::u16string input = u"JWC_TEMP.TXT", svgPath, pngPath;
-  bool haveInput = false;
-  RirEvade::DrawOptions options;
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    const std::u16string& arg = args[k];
-    const bool takesValue = arg == u"-o" || arg == u"--png" || arg == u"--width" ||
-                            arg == u"--height" || arg == u"--margin" || arg == u"--background";
-    if (takesValue && k + 1 >= args.size()) {
-      std::fprintf(stderr, "jgdraw: %s needs a value\n%s", Utf8(arg).c_str(), kUsage);
-      return 2;
-    }
-    if (arg == u"-h" || arg == u"--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (arg == u"-o") {
-      svgPath = args[++k];
-    } else if (arg == u"--png") {
-      pngPath = args[++k];
-    } else if (arg == u"--paper") {
-      options.fit = RirEvade::DrawOptions::Fit::Paper;
-    } else if (arg == u"--width" || arg == u"--height" || arg == u"--margin") {
-      std::int32_t& field = arg == u"--width"    ? options.width
-                            : arg == u"--height" ? options.height
-                                                 : options.margin;
-      if (!ParseCount(args[++k], field)) {
-        std::fprintf(stderr, "jgdraw: %s takes a number of pixels\n", Utf8(arg).c_str());
-        return 2;
-      }
-    } else if (arg == u"--background") {
-      const std::u16string& colour = args[++k];
-      options.background = colour == u"none" ? std::string() : Utf8(colour);
-    } else if (!arg.empty() && arg[0] == u'-' && arg != u"-") {
-      std::fprintf(stderr, "jgdraw: unknown option %s\n%s", Utf8(arg).c_str(), kUsage);
-      return 2;
-    } else if (haveInput) {
-      std::fprintf(stderr, "jgdraw: more than one file given\n%s", kUsage);
-      return 2;
-    } else {
-      input = arg;
-      haveInput = true;
-    }
+// Renders svgFile into pngFile with rsvg-convert, passing on what it says;
+// the exit status: 0, kErrorStatus when it failed, or the status of an
+// interrupt.
+int RenderPng(const std::filesystem::path& rsvg, const std::u16string& pngFile,
+              const std::u16string& svgFile) {
+  tools::Command command;
+  command.argv = {rsvg, "-o", AsOperand(pngFile), AsOperand(svgFile)};
+  const tools::ProcessResult r = tools::RunProcess(command);
+  std::fwrite(r.standardOutput.data(), 1, r.standardOutput.size(), stdout);
+  std::fwrite(r.standardError.data(), 1, r.standardError.size(), stderr);
+  switch (r.outcome) {
+    case tools::ProcessResult::Outcome::Exited:
+      if (r.exitCode == 0) return 0;
+      std::fprintf(stderr, "jgdraw: rsvg-convert failed (status %lld); no PNG written\n", r.exitCode);
+      return tools::kErrorStatus;
+    case tools::ProcessResult::Outcome::Interrupted:
+      std::fprintf(stderr, "jgdraw: interrupted (%s); no PNG written\n", tools::InterruptName());
+      return tools::InterruptedStatus();
+    default:
+      std::fprintf(stderr, "jgdraw: rsvg-convert failed (%s); no PNG written\n", r.error.c_str());
+      return tools::kErrorStatus;
   }
+}
+
+int Run(const std::vector<std::u16string>& args) {
+  std::optional<std::u16string> file;
+  std::u16string svgPath, pngPath;
+  RirEvade::DrawOptions options;
+  const tools::Tool tool{"jgdraw", {{
+      "", "[options] [FILE]", "",
+      "Draws the exchange file FILE (default: JWC_TEMP.TXT in the current folder) as SVG.\n",
+      {
+          {"-o", "OUT.svg", "write the SVG into OUT.svg (default: standard output, unless --png is given)",
+           tools::Store(svgPath)},
+          {"--png", "OUT.png", "also write a PNG, rendered by rsvg-convert (librsvg)", tools::Store(pngPath)},
+          {"--paper", "", "fit the paper frame instead of the entities",
+           [&](const std::u16string&) {
+             options.fit = RirEvade::DrawOptions::Fit::Paper;
+             return std::string();
+           }},
+          {"--width", "N", "picture width in pixels (default 1600)", Pixels("--width", options.width)},
+          {"--height", "N", "picture height in pixels (default: from the drawing's proportions)",
+           Pixels("--height", options.height)},
+          {"--margin", "N", "free pixels around the drawing (default 16)", Pixels("--margin", options.margin)},
+          {"--background", "C", "CSS colour behind the drawing (default #ffffff; none for none)",
+           [&](const std::u16string& colour) {
+             options.background = colour == u"none" ? std::string() : Utf8(colour);
+             return std::string();
+           }},
+      },
+      tools::StoreOne(file, "file"),
+      "Exit status 2 for every error; what could not be drawn does not change it.\n"}}};
+  if (const auto done = tools::ReadCommandLine(tool, args).exitStatus) return *done;
+  const std::u16string input = file.value_or(u"JWC_TEMP.TXT");
 
   // Before any work: a PNG needs rsvg-convert.
   std::filesystem::path rsvg;
   if (!pngPath.empty()) {
-    rsvg = jgdraw::FindOnPath("rsvg-convert");
+    rsvg = tools::FindOnPath("rsvg-convert");
     if (rsvg.empty()) {
       std::fprintf(stderr,
                    "jgdraw: --png needs rsvg-convert (librsvg; on Debian the package "
@@ -179,14 +180,7 @@ int Run(const std::vector<std::u16string>& args) {
     return 2;
   }
 
-  int status = 0;
-  if (!pngPath.empty()) {
-    const int code = jgdraw::RunProgram(rsvg, {u"-o", AsOperand(pngPath), AsOperand(svgFile)});
-    if (code != 0) {
-      std::fprintf(stderr, "jgdraw: rsvg-convert failed (status %d); no PNG written\n", code);
-      status = 2;
-    }
-  }
+  const int status = pngPath.empty() ? 0 : RenderPng(rsvg, pngPath, svgFile);
   if (temporary) {
     std::error_code ec;
     std::filesystem::remove(std::filesystem::path(svgFile), ec);

@@ -5,29 +5,10 @@
 #include <string>
 
 #include "OutputBuffer.h"
+#include "common/QuotedText.h"
 
 namespace jgdump {
 namespace {
-
-// A JSON string: the messages are UTF-8 already; quotes, backslashes and
-// control characters are escaped.
-void PutJsonString(OutputBuffer& out, std::string_view s) {
-  out.Put('"');
-  for (char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out.Put('\\');
-      out.Put(c);
-    } else if (u < 0x20 || u == 0x7F) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(u));
-      out.Put(std::string_view(buf));
-    } else {
-      out.Put(c);
-    }
-  }
-  out.Put('"');
-}
 
 bool Shown(const RirEvade::Finding& f, bool notes) {
   return notes || f.severity != RirEvade::Severity::Note;
@@ -70,9 +51,9 @@ bool WriteFindingsJson(std::FILE* out, const std::vector<RirEvade::Finding>& fin
     buffer.Put("{\"line\": " + std::to_string(f.line) + ", \"item\": " + std::to_string(f.item) +
                ", \"entity\": " + std::to_string(f.entity) + ", \"severity\": \"" +
                std::string(RirEvade::SeverityName(f.severity)) + "\", \"code\": ");
-    PutJsonString(buffer, f.code);
+    buffer.Put(tools::JsonString(f.code));
     buffer.Put(", \"message\": ");
-    PutJsonString(buffer, f.message);
+    buffer.Put(tools::JsonString(f.message));
     buffer.Put('}');
   }
   buffer.Put(first ? "]\n" : "\n]\n");

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <vector>
 
-#include "MyFunc/MyFunc.h"
 #include "OutputBuffer.h"
 #include "RealText.h"
 #include "ReportWriter.h"
+#include "common/QuotedText.h"
 
 namespace jgdump {
 namespace {
@@ -35,7 +35,7 @@ class JsonWriter final : public ReportWriter {
   }
   void Text(std::string_view key, std::u16string_view v) override {
     Key(key);
-    PutString(v);
+    out_.Put(tools::JsonString(v));
   }
   void Reals(std::string_view key, const std::vector<double>& v) override {
     Key(key);
@@ -84,7 +84,7 @@ class JsonWriter final : public ReportWriter {
     if (!level.first) out_.Put(',');
     level.first = false;
     if (!level.array) {
-      PutString(MyFunc::Utf8ToUtf16(key));
+      out_.Put(tools::JsonString(key));
       out_.Put(':');
     }
   }
@@ -95,48 +95,6 @@ class JsonWriter final : public ReportWriter {
   static std::string Number(double v) {
     if (!std::isfinite(v)) return '"' + RealText(v) + '"';
     return RealText(v);
-  }
-
-  // A JSON string: quotes, backslashes and control characters escaped, lone
-  // surrogates kept as \u escapes, and so are DEL, the C1 controls and the
-  // line and paragraph separators, which terminals and some readers take as
-  // commands or line ends; everything else in UTF-8.
-  void PutString(std::u16string_view v) {
-    static const char kHex[] = "0123456789abcdef";
-    std::string s = "\"";
-    std::size_t plain = 0;  // start of the run not yet converted
-    auto flush = [&](std::size_t end) {
-      s += MyFunc::Utf16ToUtf8(v.substr(plain, end - plain));
-    };
-    for (std::size_t k = 0; k < v.size(); ++k) {
-      const char16_t c = v[k];
-      const bool lead = c >= 0xD800 && c <= 0xDBFF;
-      const bool trail = c >= 0xDC00 && c <= 0xDFFF;
-      if (lead && k + 1 < v.size() && v[k + 1] >= 0xDC00 && v[k + 1] <= 0xDFFF) {
-        ++k;  // a pair stays in the run
-        continue;
-      }
-      const bool unsafe = (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-      if (c >= 0x20 && c != u'"' && c != u'\\' && !lead && !trail && !unsafe) continue;
-      flush(k);
-      plain = k + 1;
-      if (c == u'"' || c == u'\\') {
-        s += '\\';
-        s += static_cast<char>(c);
-      } else if (c == u'\n') {
-        s += "\\n";
-      } else if (c == u'\r') {
-        s += "\\r";
-      } else if (c == u'\t') {
-        s += "\\t";
-      } else {
-        s += "\\u";
-        for (int shift = 12; shift >= 0; shift -= 4) s += kHex[(c >> shift) & 0xF];
-      }
-    }
-    flush(v.size());
-    s += '"';
-    out_.Put(s);
   }
 
   OutputBuffer out_;

@@ -1,10 +1,10 @@
 // The readable form of the report.
 #include <vector>
 
-#include "MyFunc/MyFunc.h"
 #include "OutputBuffer.h"
 #include "RealText.h"
 #include "ReportWriter.h"
+#include "common/QuotedText.h"
 
 namespace jgdump {
 namespace {
@@ -48,7 +48,7 @@ class TextWriter final : public ReportWriter {
   void Int(std::string_view key, std::int64_t v) override { Value(key, std::to_string(v)); }
   void Real(std::string_view key, double v) override { Value(key, RealText(v)); }
   void Bool(std::string_view key, bool v) override { Value(key, v ? "true" : "false"); }
-  void Text(std::string_view key, std::u16string_view v) override { Value(key, Quoted(v)); }
+  void Text(std::string_view key, std::u16string_view v) override { Value(key, tools::ShownString(v)); }
   void Reals(std::string_view key, const std::vector<double>& v) override {
     std::string s;
     for (double x : v) s += (s.empty() ? "" : " ") + RealText(x);
@@ -91,43 +91,6 @@ class TextWriter final : public ReportWriter {
     line += text;
     line += '\n';
     out_.Put(line);
-  }
-
-  // A text in double quotes, one form for one text: a double quote and a
-  // backslash get a backslash before them; control characters (U+0000 to
-  // U+001F, U+007F to U+009F), the line and paragraph separators (U+2028,
-  // U+2029) and a surrogate that is not half of a pair show as \u{XXXX}, the
-  // code unit in four hexadecimal digits. So nothing in a drawing can move the
-  // terminal's cursor or start a new line, and a lone surrogate does not look
-  // like U+FFFD. Everything else is UTF-8.
-  static std::string Quoted(std::u16string_view v) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string s = "\"";
-    std::size_t plain = 0;  // start of the run not yet converted
-    for (std::size_t k = 0; k < v.size(); ++k) {
-      const char16_t c = v[k];
-      const bool lead = c >= 0xD800 && c <= 0xDBFF;
-      if (lead && k + 1 < v.size() && v[k + 1] >= 0xDC00 && v[k + 1] <= 0xDFFF) {
-        ++k;  // a pair stays in the run
-        continue;
-      }
-      const bool escaped = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
-                           (c >= 0xD800 && c <= 0xDFFF);
-      if (!escaped && c != u'"' && c != u'\\') continue;
-      s += MyFunc::Utf16ToUtf8(v.substr(plain, k - plain));
-      plain = k + 1;
-      if (escaped) {
-        s += "\\u{";
-        for (int shift = 12; shift >= 0; shift -= 4) s += kHex[(c >> shift) & 0xF];
-        s += '}';
-      } else {
-        s += '\\';
-        s += static_cast<char>(c);
-      }
-    }
-    s += MyFunc::Utf16ToUtf8(v.substr(plain));
-    s += '"';
-    return s;
   }
 
   OutputBuffer out_;

@@ -3,6 +3,7 @@
 //
 //   jgdump [--json] [FILE]
 //   jgdump --check [--answer] [--notes] [--json] [FILE]
+//   jgdump --help | --version
 //
 // FILE defaults to JWC_TEMP.TXT in the current folder. The report is UTF-8
 // text, or JSON with --json. --check lists the findings instead (notes only
@@ -12,33 +13,20 @@
 // on standard error and ends with status 2, in either mode.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CheckReport.h"
 #include "DescribeExchange.h"
+#include "common/CommandLine.h"
 #include "common/ToolMain.h"
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/Diagnostics.h"
 #include "RirEvade/RirEvade.h"
 
 namespace {
-
-constexpr char kUsage[] =
-    "usage: jgdump [--json] [FILE]\n"
-    "       jgdump --check [--answer] [--notes] [--json] [FILE]\n"
-    "Shows what the exchange library reads from FILE (default: JWC_TEMP.TXT in the\n"
-    "current folder): header values, attributes, layers, indicated points and entities.\n"
-    "Exit status 2 for every error (usage, a file that cannot be read).\n"
-    "  --json    write JSON instead of readable text\n"
-    "  --check   list what the reader passes over, replaces or cannot decode in FILE\n"
-    "            as FILE:LINE:ITEM: severity: code: message (ITEM counts from 1,\n"
-    "            the key being 1), then the number of findings; exit status 1 when\n"
-    "            there are warnings or errors\n"
-    "  --answer  check FILE as a plug-in's answer to the host (implies --check)\n"
-    "  --notes   also list notes: forms the host writes on purpose that the reader\n"
-    "            normalises (they never change the exit status; implies --check)\n";
 
 // The findings of FILE as the reader or as the host reads it; the exit status.
 int Check(const std::u16string& path, bool answer, bool json, bool notes) {
@@ -75,32 +63,37 @@ int Run(const std::vector<std::u16string>& args) {
   bool check = false;
   bool answer = false;
   bool notes = false;
-  std::u16string path = u"JWC_TEMP.TXT";
-  bool havePath = false;
-  for (const auto& arg : args) {
-    if (arg == u"--json") {
-      json = true;
-    } else if (arg == u"--check") {
-      check = true;
-    } else if (arg == u"--answer") {
-      check = answer = true;
-    } else if (arg == u"--notes") {
-      check = notes = true;
-    } else if (arg == u"-h" || arg == u"--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (!arg.empty() && arg[0] == u'-' && arg != u"-") {
-      std::fprintf(stderr, "jgdump: unknown option %s\n%s",
-                   MyFunc::Utf16ToUtf8(arg).c_str(), kUsage);
-      return 2;
-    } else if (havePath) {
-      std::fprintf(stderr, "jgdump: more than one file given\n%s", kUsage);
-      return 2;
-    } else {
-      path = arg;
-      havePath = true;
-    }
-  }
+  std::optional<std::u16string> file;
+  // Options that imply --check.
+  const auto checking = [&check](bool& flag) {
+    return [&check, &flag](const std::u16string&) {
+      check = flag = true;
+      return std::string();
+    };
+  };
+  const tools::Tool tool{"jgdump", {{
+      "", "[--json] [FILE]\n--check [--answer] [--notes] [--json] [FILE]", "",
+      "Shows what the exchange library reads from FILE (default: JWC_TEMP.TXT in the\n"
+      "current folder): header values, attributes, layers, indicated points and entities.\n"
+      "Exit status 2 for every error (usage, a file that cannot be read).\n",
+      {
+          {"--json", "", "write JSON instead of readable text", tools::Set(json)},
+          {"--check", "",
+           "list what the reader passes over, replaces or cannot decode in FILE as "
+           "FILE:LINE:ITEM: severity: code: message (ITEM counts from 1, the key being 1), then "
+           "the number of findings; exit status 1 when there are warnings or errors",
+           tools::Set(check)},
+          {"--answer", "", "check FILE as a plug-in's answer to the host (implies --check)",
+           checking(answer)},
+          {"--notes", "",
+           "also list notes: forms the host writes on purpose that the reader normalises (they "
+           "never change the exit status; implies --check)",
+           checking(notes)},
+      },
+      tools::StoreOne(file, "file"),
+      ""}}};
+  if (const auto done = tools::ReadCommandLine(tool, args).exitStatus) return *done;
+  const std::u16string path = file.value_or(u"JWC_TEMP.TXT");
   if (check) return Check(path, answer, json, notes);
 
   const std::string shown = MyFunc::Utf16ToUtf8(path);

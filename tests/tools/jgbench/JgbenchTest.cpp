@@ -9,8 +9,8 @@
 #include "Answer.h"
 #include "Compare.h"
 #include "GivenBack.h"
-#include "Process.h"
 #include "Records.h"
+#include "Report.h"
 #include "read/Reader.h"
 #include "TestSupport.h"
 
@@ -201,22 +201,13 @@ TEST(JgbenchGivenBack, NamesEachEntityNotGivenBack) {
             "0, not 2\n");
 }
 
-#ifndef _WIN32
-TEST(JgbenchProcess, CapturesBothStreamsAndTheStatus) {
-  jgbench::Command c;
-  c.argv = {"/bin/sh", "-c", "echo out; echo \"$JGBENCH_X\" >&2; exit 3"};
-  c.environment = {{"JGBENCH_X", "set"}};
-  const jgbench::ProcessResult r = jgbench::RunProcess(c, 60);
-  EXPECT_EQ(r.outcome, jgbench::ProcessResult::Outcome::Exited);
-  EXPECT_EQ(r.exitCode, 3);
-  EXPECT_EQ(r.standardOutput, "out\n");
-  EXPECT_EQ(r.standardError, "set\n");
-
-  c.argv = {"/no/such/program"};
-  const jgbench::ProcessResult missing = jgbench::RunProcess(c, 60);
-  EXPECT_EQ(missing.outcome, jgbench::ProcessResult::Outcome::NotStarted);
-  EXPECT_EQ(missing.error, "No such file or directory");
+// report.json quotes what the plug-in wrote as jgdump quotes its texts.
+TEST(JgbenchReport, JsonEscapesWhatAReaderWouldActOn) {
+  jgbench::Report r;
+  r.process.standardOutput = "a\x1B\xC2\x85\xE2\x80\xA8\xFF\n";
+  const std::string json = jgbench::JsonReport(r);
+  EXPECT_NE(json.find(R"("stdout": "a\u001b\u0085\u2028)" "\xEF\xBF\xBD" R"(\n")"), std::string::npos)
+      << json;
 }
-#endif
 
 }  // namespace

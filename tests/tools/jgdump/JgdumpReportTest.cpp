@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckReport.h"
 #include "DescribeExchange.h"
 #include "ReportWriter.h"
 #include "RirEvade/RirEvade.h"
@@ -18,9 +19,9 @@ using namespace std::string_literals;
 
 namespace {
 
-// What a writer of the given form writes for the calls of write.
+// What write(out) writes into a file.
 template <class Write>
-std::string Report(bool json, Write write) {
+std::string Written(Write write) {
   testsupport::ScratchDir dir;
   const std::filesystem::path path = dir.path() / "report";
 #ifdef _WIN32
@@ -32,11 +33,19 @@ std::string Report(bool json, Write write) {
     ADD_FAILURE() << "cannot open " << path.string();
     return {};
   }
-  auto w = json ? jgdump::MakeJsonWriter(out) : jgdump::MakeTextWriter(out);
-  write(*w);
-  EXPECT_TRUE(w->Finish());
+  write(out);
   std::fclose(out);
   return testsupport::ReadBytes(path.u16string());
+}
+
+// What a writer of the given form writes for the calls of write.
+template <class Write>
+std::string Report(bool json, Write write) {
+  return Written([&](std::FILE* out) {
+    auto w = json ? jgdump::MakeJsonWriter(out) : jgdump::MakeTextWriter(out);
+    write(*w);
+    EXPECT_TRUE(w->Finish());
+  });
 }
 
 std::string TextLine(std::u16string_view v) {
@@ -73,6 +82,18 @@ TEST(JgdumpJson, EscapesWhatATerminalActsOnAndLoneSurrogates) {
   EXPECT_NE(json.find(R"("a\"b\\\u001b\u007f\u0080\u009f\u2028\u2029\ud800)"
                       "\xF0\x9F\x98\x80\xEF\xBF\xBD\xC2\xA0\""),
             std::string::npos)
+      << json;
+}
+
+// --check --json quotes the findings' texts as the report quotes its texts.
+TEST(JgdumpJson, FindingsEscapeAsTheReportDoes) {
+  RirEvade::Finding f;
+  f.line = 2;
+  f.code = "not-a-number";
+  f.message = "\"a\x1B\xC2\x85\xE2\x80\xA8\n\" is not a number";
+  const std::string json =
+      Written([&](std::FILE* out) { EXPECT_TRUE(jgdump::WriteFindingsJson(out, {f}, false)); });
+  EXPECT_NE(json.find(R"("message": "\"a\u001b\u0085\u2028\n\" is not a number")"), std::string::npos)
       << json;
 }
 

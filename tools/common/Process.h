@@ -1,14 +1,18 @@
-// Starting a program as the host starts a plug-in, waiting for it with a
-// time limit, and ending everything it started.
-#ifndef JGBENCH_PROCESS_H
-#define JGBENCH_PROCESS_H
+// Starting another program (never through a shell) as the host starts a
+// plug-in, collecting its output and status, waiting for it with a time limit
+// or without one, and ending everything it started.
+#ifndef RIREVADE_TOOLS_PROCESS_H
+#define RIREVADE_TOOLS_PROCESS_H
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace jgbench {
+namespace tools {
 
 // What to start: argv[0] is the program's path; no shell is involved.
 struct Command {
@@ -45,13 +49,27 @@ struct ProcessResult {
 // Output beyond this many bytes of each stream is read and dropped.
 constexpr std::size_t kCapturedBytes = 1 << 20;
 
+// The time limit of a program that may run as long as it takes.
+constexpr double kNoTimeLimit = std::numeric_limits<double>::infinity();
+
 // Runs the command with standard input empty, captures its standard output
-// and error, and waits at most timeoutSeconds. The child starts in a process
-// group of its own (on Windows: a job object); on timeout, and also when the
-// child has ended, whatever remains of that group is ended, so nothing it
-// started keeps running. Ctrl-C of this program ends the group too.
-ProcessResult RunProcess(const Command& command, double timeoutSeconds);
+// and error, and waits at most timeoutSeconds (kNoTimeLimit: until it ends).
+// The child starts in a process group of its own (on Windows: a job object);
+// on timeout, and also when the child has ended, whatever remains of that
+// group is ended, so nothing it started keeps running. Ctrl-C of this
+// program ends the group too (Interrupt.h).
+ProcessResult RunProcess(const Command& command, double timeoutSeconds = kNoTimeLimit);
 
-}  // namespace jgbench
+// The moment a run that started at start has run timeoutSeconds; a century
+// on for kNoTimeLimit (and for any longer limit).
+inline std::chrono::steady_clock::time_point Deadline(std::chrono::steady_clock::time_point start,
+                                                      double timeoutSeconds) {
+  constexpr double kCentury = 100 * 365.25 * 24 * 3600;
+  const double seconds = timeoutSeconds < kCentury ? timeoutSeconds : kCentury;
+  return start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(seconds));
+}
 
-#endif  // JGBENCH_PROCESS_H
+}  // namespace tools
+
+#endif  // RIREVADE_TOOLS_PROCESS_H

@@ -28,7 +28,7 @@
 
 extern char** environ;
 
-namespace jgbench {
+namespace tools {
 namespace {
 
 class Pipe {
@@ -234,8 +234,7 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
 
   // Reads both pipes until the child ends, the time is up or an interrupt
   // comes (which also cuts a wait short).
-  const auto limit = start + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(timeoutSeconds));
+  const auto limit = Deadline(start, timeoutSeconds);
   bool outOpen = true, errOpen = true, ended = false, timedOut = false, interrupted = false;
   while (!ended) {
     siginfo_t info{};
@@ -301,6 +300,6 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
   return result;
 }
 
-}  // namespace jgbench
+}  // namespace tools
 
 #endif  // !_WIN32

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "tools/common/ToolMain.h"
+#include "common/ToolMain.h"
 
 TEST(ToolMain, WhatAToolThrowsEndsWithTheErrorStatus) {
   ::testing::internal::CaptureStderr();

@@ -1,11 +1,11 @@
-// Ctrl-C and the other requests to end jgbench from outside (SIGINT, SIGTERM
+// Ctrl-C and the other requests to end a tool from outside (SIGINT, SIGTERM
 // and SIGHUP; on Windows the console's Ctrl-C, Ctrl-Break and close), taken
-// while a run lasts so that the run can end the plug-in's whole tree and
-// remove its scratch folder before it exits.
-#ifndef JGBENCH_INTERRUPT_H
-#define JGBENCH_INTERRUPT_H
+// while a run lasts so that the tool can end the programs it started with
+// their whole tree and remove its scratch files before it exits.
+#ifndef RIREVADE_TOOLS_INTERRUPT_H
+#define RIREVADE_TOOLS_INTERRUPT_H
 
-namespace jgbench {
+namespace tools {
 
 // While one lives, those requests only mark the run as interrupted; the
 // handlers in place before are put back when the outermost one ends.
@@ -27,6 +27,6 @@ int InterruptedStatus();
 // "SIGINT", "SIGTERM", "SIGHUP", or "Ctrl-C" on Windows.
 const char* InterruptName();
 
-}  // namespace jgbench
+}  // namespace tools
 
-#endif  // JGBENCH_INTERRUPT_H
+#endif  // RIREVADE_TOOLS_INTERRUPT_H

@@ -10,9 +10,9 @@
 
 #include "Interrupt.h"
 #include "Process.h"
-#include "common/WindowsCommandLine.h"
+#include "WindowsCommandLine.h"
 
-namespace jgbench {
+namespace tools {
 namespace {
 
 std::string SystemMessage(DWORD code) {
@@ -141,8 +141,7 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
 
   // Waits in slices, so that an interrupt is seen within 50 ms.
   const InterruptGuard interrupts;
-  const auto limit = start + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(timeoutSeconds));
+  const auto limit = Deadline(start, timeoutSeconds);
   bool timedOut = false, interrupted = false;
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now()).count();
@@ -193,6 +192,6 @@ ProcessResult RunProcess(const Command& command, double timeoutSeconds) {
   return result;
 }
 
-}  // namespace jgbench
+}  // namespace tools
 
 #endif  // _WIN32

@@ -10,7 +10,7 @@
 #include <signal.h>
 #endif
 
-namespace jgbench {
+namespace tools {
 namespace {
 
 // The signal that came (on Windows 2, as SIGINT); 0 while none came.
@@ -55,9 +55,9 @@ InterruptGuard::InterruptGuard() {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   for (int k = 0; k < 3; ++k) sigaction(kSignals[k], &action, &g_saved[k]);
-  // A reader that goes away (`jgbench run ... | head`) makes the summary's
-  // write fail instead of ending jgbench before it cleans up. The plug-in
-  // gets the default back before it starts (RunProcess).
+  // A reader that goes away (`jgbench run ... | head`) makes the tool's
+  // write fail instead of ending it before it cleans up. A program it starts
+  // gets the default back (RunProcess).
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -103,4 +103,4 @@ const char* InterruptName() {
 #endif
 }
 
-}  // namespace jgbench
+}  // namespace tools
