@@ -29,7 +29,7 @@ if [ -z "${DISPLAY:-}" ]; then
   WINE_DESKTOP_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" ${screenshot:+--screenshot "$screenshot" --after "$after"} "$@"
 fi
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/wine-env.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../../cmake/wine-env.sh"
 own_prefix=0
 prefix=${WINE_DESKTOP_PREFIX:-}
 if [ -z "$prefix" ]; then
