@@ -1,4 +1,5 @@
-// Reading the entities: the entity index and the record of each kind.
+// Reading the entities: the entity index and the records of each kind, one
+// at a time or a range in one call.
 #include "Exchange.h"
 
 using namespace rirevade_capi;
@@ -68,6 +69,20 @@ rirevade_status Entity(const rirevade_exchange* ex, std::vector<Rec> TJGdata::*a
   });
 }
 
+// Records first to first + n - 1 of the array `array` with its count
+// `count`, as their C structs, into out; kind names them in a failure.
+template <class Rec, class Out>
+rirevade_status Entities(const rirevade_exchange* ex, std::int32_t kind, std::vector<Rec> TJGdata::*array,
+                         std::int32_t TJGdata::*count, std::int32_t first, std::int32_t n, Out* out) {
+  return ReadGiven(ex, out != nullptr || n == 0, [&](const rirevade_exchange& e) {
+    const std::vector<Rec>& records = e.jg.*array;
+    if (!RangeIn(records, e.jg.*count, first, n)) return OutOfRange(e, EntKindName(kind), first, n, e.jg.*count);
+    const Rec* from = records.data() + first;
+    for (std::int32_t i = 0; i < n; ++i) out[i] = ToC(e, from[i]);
+    return RIREVADE_OK;
+  });
+}
+
 }  // namespace
 
 rirevade_status rirevade_get_entity(const rirevade_exchange* ex, int32_t i, rirevade_ent_no* out) {
@@ -123,6 +138,61 @@ rirevade_status rirevade_get_solido(const rirevade_exchange* ex, int32_t no, rir
 }
 rirevade_status rirevade_get_solidg(const rirevade_exchange* ex, int32_t no, rirevade_solidd* out) {
   return Entity(ex, &TJGdata::EntSldG, &TJGdata::EntSldGN, no, out);
+}
+
+rirevade_status rirevade_get_entities(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_ent_no* out) {
+  return ReadGiven(ex, out != nullptr || count == 0, [&](const rirevade_exchange& e) {
+    if (!RangeIn(e.jg.EntNo, e.jg.EntN, first, count)) return OutOfRange(e, "index", first, count, e.jg.EntN);
+    const TJwwEntNo* from = e.jg.EntNo.data() + first;
+    for (std::int32_t i = 0; i < count; ++i) out[i] = rirevade_ent_no{from[i].yn, from[i].no};
+    return RIREVADE_OK;
+  });
+}
+
+rirevade_status rirevade_get_lines(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_line* out) {
+  return Entities(ex, EntKind::Line, &TJGdata::EntLine, &TJGdata::EntLineN, first, count, out);
+}
+rirevade_status rirevade_get_circles(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_circle* out) {
+  return Entities(ex, EntKind::Circle, &TJGdata::EntCirc, &TJGdata::EntCircN, first, count, out);
+}
+rirevade_status rirevade_get_arcs(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_arc* out) {
+  return Entities(ex, EntKind::Arc, &TJGdata::EntArc, &TJGdata::EntArcN, first, count, out);
+}
+rirevade_status rirevade_get_texts(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_text* out) {
+  return Entities(ex, EntKind::Text, &TJGdata::EntText, &TJGdata::EntTextN, first, count, out);
+}
+rirevade_status rirevade_get_points(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_point* out) {
+  return Entities(ex, EntKind::Point, &TJGdata::EntPnt, &TJGdata::EntPntN, first, count, out);
+}
+rirevade_status rirevade_get_marks(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_mark* out) {
+  return Entities(ex, EntKind::Mark, &TJGdata::EntMark, &TJGdata::EntMarkN, first, count, out);
+}
+rirevade_status rirevade_get_dims(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_dim* out) {
+  return Entities(ex, EntKind::Dimension, &TJGdata::EntDim, &TJGdata::EntDimN, first, count, out);
+}
+rirevade_status rirevade_get_blocks(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_block* out) {
+  return Entities(ex, EntKind::Block, &TJGdata::EntBlk, &TJGdata::EntBlkN, first, count, out);
+}
+rirevade_status rirevade_get_solid2s(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_solid2* out) {
+  return Entities(ex, EntKind::Solid2, &TJGdata::EntSld2, &TJGdata::EntSld2N, first, count, out);
+}
+rirevade_status rirevade_get_solid3s(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_solid3* out) {
+  return Entities(ex, EntKind::Solid3, &TJGdata::EntSld3, &TJGdata::EntSld3N, first, count, out);
+}
+rirevade_status rirevade_get_solid4s(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_solid4* out) {
+  return Entities(ex, EntKind::Solid4, &TJGdata::EntSld4, &TJGdata::EntSld4N, first, count, out);
+}
+rirevade_status rirevade_get_solidcs(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_solidc* out) {
+  return Entities(ex, EntKind::SolidC, &TJGdata::EntSldC, &TJGdata::EntSldCN, first, count, out);
+}
+rirevade_status rirevade_get_solides(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_solidc* out) {
+  return Entities(ex, EntKind::SolidE, &TJGdata::EntSldE, &TJGdata::EntSldEN, first, count, out);
+}
+rirevade_status rirevade_get_solidos(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_solidd* out) {
+  return Entities(ex, EntKind::SolidO, &TJGdata::EntSldO, &TJGdata::EntSldON, first, count, out);
+}
+rirevade_status rirevade_get_solidgs(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_solidd* out) {
+  return Entities(ex, EntKind::SolidG, &TJGdata::EntSldG, &TJGdata::EntSldGN, first, count, out);
 }
 
 rirevade_status rirevade_get_sun_line(const rirevade_exchange* ex, rirevade_line* out) {

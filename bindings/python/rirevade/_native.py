@@ -233,7 +233,7 @@ for _name, _args in COMMANDS.items():
 
 
 def version():
-    """The version of the loaded library, "1.0.0"."""
+    """The version of the loaded library, "1.1.0"."""
     return lib.rirevade_version().decode("ascii")
 
 
