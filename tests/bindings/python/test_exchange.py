@@ -132,13 +132,13 @@ def test_replay_and_the_escape_probe(utf8_sample):
     calls = []
     with Exchange.open(utf8_sample) as ex:
         ex.s_init()
-        assert rirevade.set_escape_probe(lambda: calls.append(1) or False) is None
+        assert ex.set_escape_probe(lambda: calls.append(1) or False) is None
         ex.s_ent_allp(-1, -1, 6, -1, -1, 6, -1, 0)
         assert calls and ex.queue[-1] == "#" and "lc6" in ex.queue
-        assert rirevade.set_escape_probe(lambda: True) is not None
+        assert ex.set_escape_probe(lambda: True) is not None
         ex.s_ent_all(-1, -1, -1, -1, -1, -1, -1, 0)
         assert len(ex.queue) < 25
-        rirevade.set_escape_probe(None)
+        ex.set_escape_probe(None)
 
 
 def test_drawing_as_svg(utf8_sample):
