@@ -33,7 +33,8 @@
  * - Functions named after the C++ operations do what those do: rirevade_s_line
  *   is TJGdata::S_Line, rirevade_a_circle is A_Circle, rirevade_stop is
  *   StopRirEvade. Structs mirror the C++ records field by field, with the same
- *   names; booleans are int32_t (0 or 1), in arguments too. A struct that the
+ *   names. Booleans are int32_t: 1 or 0 in results, and in arguments any
+ *   value other than 0 is true. A struct that the
  *   caller fills and hands in for the library to read as a whole set of
  *   options begins with its size (rirevade_draw_options), so that a later
  *   version can add fields.
@@ -49,8 +50,8 @@
  *   as U+FFFD. The library owns the bytes; never free them.
  * - Lifetime of returned texts: a text returned by a rirevade_get_* function
  *   stays valid until the exchange is next changed, that is until any call on
- *   the same exchange other than rirevade_get_* and rirevade_save (those
- *   change nothing), or until rirevade_close. Copy what you keep longer.
+ *   the same exchange other than rirevade_get_*, rirevade_save and
+ *   rirevade_errmsg (those change nothing), or until rirevade_close. Copy what you keep longer.
  *   Reading the same field twice without a change in between gives the same
  *   pointer. The bulk getters (rirevade_get_lines, ...) hand out texts that
  *   live as long.
