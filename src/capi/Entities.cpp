@@ -9,51 +9,65 @@ namespace {
 
 rirevade_attr ToC(const TJwwEntAttr& a) { return {a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr}; }
 
-rirevade_line ToC(const rirevade_exchange&, const TJwwEntLine& r) {
+// Where a record lies: row `row` of an array of `rows`, for its texts.
+struct Place {
+  std::size_t row;
+  std::size_t rows;
+};
+
+using Column = TextStore::Column;
+
+rirevade_line ToC(const rirevade_exchange&, const TJwwEntLine& r, Place = {}) {
   return {ToC(r.att), r.CrvNo, r.x1, r.y1, r.x2, r.y2};
 }
 
-rirevade_circle ToC(const rirevade_exchange&, const TJwwEntCircle& r) { return {ToC(r.att), r.cx, r.cy, r.cr}; }
+rirevade_circle ToC(const rirevade_exchange&, const TJwwEntCircle& r, Place) { return {ToC(r.att), r.cx, r.cy, r.cr}; }
 
-rirevade_arc ToC(const rirevade_exchange&, const TJwwEntArc& r) {
+rirevade_arc ToC(const rirevade_exchange&, const TJwwEntArc& r, Place) {
   return {ToC(r.att), r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka};
 }
 
-rirevade_text ToC(const rirevade_exchange& e, const TJwwEntText& r) {
-  return {ToC(r.att), r.no, r.cc, r.cn, r.mw, r.mh, r.md, r.x1, r.y1, r.x2, r.y2, Text(e, r.fo), Text(e, r.st)};
+// A text, its font and text kept in the columns font and text.
+rirevade_text ToC(const rirevade_exchange& e, const TJwwEntText& r, Place p, Column font, Column text) {
+  return {ToC(r.att), r.no, r.cc, r.cn, r.mw, r.mh, r.md, r.x1, r.y1, r.x2, r.y2,
+          e.texts.Get(font, p.row, p.rows, r.fo), e.texts.Get(text, p.row, p.rows, r.st)};
 }
 
-rirevade_point ToC(const rirevade_exchange&, const TJwwEntPnt& r) { return {ToC(r.att), r.px, r.py}; }
+rirevade_text ToC(const rirevade_exchange& e, const TJwwEntText& r, Place p) {
+  return ToC(e, r, p, TextStore::kTextFont, TextStore::kTextText);
+}
 
-rirevade_mark ToC(const rirevade_exchange&, const TJwwEntMark& r) {
+rirevade_point ToC(const rirevade_exchange&, const TJwwEntPnt& r, Place) { return {ToC(r.att), r.px, r.py}; }
+
+rirevade_mark ToC(const rirevade_exchange&, const TJwwEntMark& r, Place) {
   return {ToC(r.att), r.px, r.py, r.bai, r.ang, r.cod};
 }
 
-rirevade_dim ToC(const rirevade_exchange& e, const TJwwEntDim& r) {
-  return {ToC(r.att), ToC(e, r.lin), ToC(e, r.txt)};
+rirevade_dim ToC(const rirevade_exchange& e, const TJwwEntDim& r, Place p) {
+  return {ToC(r.att), ToC(e, r.lin), ToC(e, r.txt, p, TextStore::kDimFont, TextStore::kDimText)};
 }
 
-rirevade_block ToC(const rirevade_exchange& e, const TJwwEntBlk& r) {
-  return {ToC(r.att), r.px, r.py, Text(e, r.nam)};
+rirevade_block ToC(const rirevade_exchange& e, const TJwwEntBlk& r, Place p) {
+  return {ToC(r.att), r.px, r.py, e.texts.Get(TextStore::kBlockName, p.row, p.rows, r.nam)};
 }
 
-rirevade_solid2 ToC(const rirevade_exchange&, const TJwwEntSld2& r) {
+rirevade_solid2 ToC(const rirevade_exchange&, const TJwwEntSld2& r, Place) {
   return {ToC(r.att), r.Color, r.x1, r.y1, r.x2, r.y2};
 }
 
-rirevade_solid3 ToC(const rirevade_exchange&, const TJwwEntSld3& r) {
+rirevade_solid3 ToC(const rirevade_exchange&, const TJwwEntSld3& r, Place) {
   return {ToC(r.att), r.Color, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3};
 }
 
-rirevade_solid4 ToC(const rirevade_exchange&, const TJwwEntSld4& r) {
+rirevade_solid4 ToC(const rirevade_exchange&, const TJwwEntSld4& r, Place) {
   return {ToC(r.att), r.Color, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4};
 }
 
-rirevade_solidc ToC(const rirevade_exchange&, const TJwwEntSldC& r) {
+rirevade_solidc ToC(const rirevade_exchange&, const TJwwEntSldC& r, Place) {
   return {ToC(r.att), r.Color, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl};
 }
 
-rirevade_solidd ToC(const rirevade_exchange&, const TJwwEntSldD& r) {
+rirevade_solidd ToC(const rirevade_exchange&, const TJwwEntSldD& r, Place) {
   return {ToC(r.att), r.Color, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri};
 }
 
@@ -64,7 +78,8 @@ rirevade_status Entity(const rirevade_exchange* ex, std::vector<Rec> TJGdata::*a
   return Read(ex, out, [&](const rirevade_exchange& e) {
     const std::vector<Rec>& records = e.jg.*array;
     if (!InRange(records, e.jg.*count, no)) return RIREVADE_RANGE;
-    *out = ToC(e, records[static_cast<std::size_t>(no)]);
+    const auto row = static_cast<std::size_t>(no);
+    *out = ToC(e, records[row], Place{row, records.size()});
     return RIREVADE_OK;
   });
 }
@@ -77,8 +92,10 @@ rirevade_status Entities(const rirevade_exchange* ex, std::int32_t kind, std::ve
   return ReadGiven(ex, out != nullptr || n == 0, [&](const rirevade_exchange& e) {
     const std::vector<Rec>& records = e.jg.*array;
     if (!RangeIn(records, e.jg.*count, first, n)) return OutOfRange(e, EntKindName(kind), first, n, e.jg.*count);
-    const Rec* from = records.data() + first;
-    for (std::int32_t i = 0; i < n; ++i) out[i] = ToC(e, from[i]);
+    for (std::int32_t i = 0; i < n; ++i) {
+      const auto row = static_cast<std::size_t>(first + i);
+      out[i] = ToC(e, records[row], Place{row, records.size()});
+    }
     return RIREVADE_OK;
   });
 }

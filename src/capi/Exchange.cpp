@@ -20,12 +20,7 @@ rirevade_status CurrentException() noexcept {
   }
 }
 
-rirevade_utf8 Text(const rirevade_exchange& ex, const std::u16string& s) {
-  if (s.empty()) return {"", 0};
-  auto it = ex.texts.find(&s);
-  if (it == ex.texts.end()) it = ex.texts.emplace(&s, ToUtf8(s)).first;
-  return {it->second.c_str(), it->second.size()};
-}
+rirevade_utf8 Text(const rirevade_exchange& ex, const std::u16string& s) { return ex.texts.Get(s); }
 
 }  // namespace rirevade_capi
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "Failures.h"
 #include "RirEvade/RirEvade.h"
+#include "TextStore.h"
 #include "Texts.h"
 #include "rirevade.h"
 
@@ -22,10 +22,10 @@ struct rirevade_exchange {
   RirEvade::TJGdata jg;
   // Set by rirevade_data_free: the arrays are empty while the counts are not.
   bool freed = false;
-  // UTF-8 copies of the texts handed out since the last change, by the
-  // address of the UTF-16 text they copy. Emptied by every change, so an
-  // address never stands for a text that has since been replaced.
-  mutable std::unordered_map<const std::u16string*, std::string> texts;
+  // UTF-8 copies of the texts handed out since the last change. Emptied by
+  // every change, so a copy never stands for a text that has since been
+  // replaced.
+  mutable rirevade_capi::TextStore texts;
   // The reason of the last call that failed (rirevade_errmsg), and whether
   // the call running now has given its own.
   mutable std::string errmsg;
@@ -68,7 +68,7 @@ rirevade_status Change(rirevade_exchange* ex, F&& f) noexcept {
     status = CurrentException();
   }
   // After f: a text argument may point into a text handed out earlier.
-  ex->texts.clear();
+  ex->texts.Clear();
   return Finish(*ex, status);
 }
 

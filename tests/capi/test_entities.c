@@ -334,6 +334,24 @@ static void texts_and_fields_in_bulk(void) {
   CHECK_REAL(r.dim[0].lin.x2, 100);
   CHECK_OK(rirevade_get_blocks(ex, 0, 1, r.block));
   CHECK_TEXT(r.block[0].nam, "\xe3\x83\x89\xe3\x82\xa2-W800");
+  {
+    /* One record's texts, one at a time or in a range: the same bytes until
+     * the exchange changes, then new ones with the same text. */
+    rirevade_text t;
+    rirevade_dim d;
+    rirevade_block b;
+    CHECK_OK(rirevade_get_text(ex, 2, &t));
+    CHECK(t.st.data == r.text[2].st.data && t.fo.data == r.text[2].fo.data);
+    CHECK_OK(rirevade_get_dim(ex, 0, &d));
+    CHECK(d.txt.st.data == r.dim[0].txt.st.data);
+    CHECK_OK(rirevade_get_block(ex, 0, &b));
+    CHECK(b.nam.data == r.block[0].nam.data);
+    CHECK_OK(rirevade_s_init(ex));
+    CHECK_OK(rirevade_get_text(ex, 2, &t));
+    CHECK_TEXT(t.st, "\xe5\x82\xbe\xe3\x81\x8d 30\xc2\xb0 \xef\xbc\xa1\xef\xbc\xa2\xef\xbc\xa3");
+    CHECK_OK(rirevade_get_texts(ex, 2, 1, r.text));
+    CHECK(r.text[0].st.data == t.st.data);
+  }
 
   /* The whole index in one call. */
   CHECK_OK(rirevade_get_entities(ex, 0, 25, index));
