@@ -375,8 +375,8 @@ RIREVADE_API rirevade_status rirevade_data_free(rirevade_exchange* ex);
 /* The reason of the last call on `ex` that failed, in English, UTF-8 and
  * NUL-terminated: for a file the path and what the system said
  * ("cannot write \"JWC_TEMP.TXT\": disk full"; also "permission denied",
- * "no such file or folder", "is a folder"), for an index what was asked and
- * what there is, otherwise the status's text. "" while no call on `ex`
+ * "no such file or folder", "is a folder"), for an entity record or a range
+ * of them what was asked and what there is, otherwise the status's text. "" while no call on `ex`
  * failed; a call that succeeds leaves it, so read it right after the status
  * that tells of the failure. With NULL: the same for the calls that take no
  * exchange (rirevade_new, _open, _open_checked, _audit_answer_file,

@@ -71,13 +71,14 @@ rirevade_solidd ToC(const rirevade_exchange&, const TJwwEntSldD& r, Place) {
   return {ToC(r.att), r.Color, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri};
 }
 
-// Entity `no` of the array `array` with its count `count`, as its C struct.
+// Entity `no` of the array `array` with its count `count`, as its C struct;
+// kind names it in a failure.
 template <class Rec, class Out>
-rirevade_status Entity(const rirevade_exchange* ex, std::vector<Rec> TJGdata::*array, std::int32_t TJGdata::*count,
-                       std::int32_t no, Out* out) {
+rirevade_status Entity(const rirevade_exchange* ex, std::int32_t kind, std::vector<Rec> TJGdata::*array,
+                       std::int32_t TJGdata::*count, std::int32_t no, Out* out) {
   return Read(ex, out, [&](const rirevade_exchange& e) {
     const std::vector<Rec>& records = e.jg.*array;
-    if (!InRange(records, e.jg.*count, no)) return RIREVADE_RANGE;
+    if (!InRange(records, e.jg.*count, no)) return OutOfRange(e, EntKindName(kind), no, 1, e.jg.*count);
     const auto row = static_cast<std::size_t>(no);
     *out = ToC(e, records[row], Place{row, records.size()});
     return RIREVADE_OK;
@@ -104,7 +105,7 @@ rirevade_status Entities(const rirevade_exchange* ex, std::int32_t kind, std::ve
 
 rirevade_status rirevade_get_entity(const rirevade_exchange* ex, int32_t i, rirevade_ent_no* out) {
   return Read(ex, out, [&](const rirevade_exchange& e) {
-    if (!InRange(e.jg.EntNo, e.jg.EntN, i)) return RIREVADE_RANGE;
+    if (!InRange(e.jg.EntNo, e.jg.EntN, i)) return OutOfRange(e, "index", i, 1, e.jg.EntN);
     const TJwwEntNo& n = e.jg.EntNo[static_cast<std::size_t>(i)];
     *out = rirevade_ent_no{n.yn, n.no};
     return RIREVADE_OK;
@@ -112,49 +113,49 @@ rirevade_status rirevade_get_entity(const rirevade_exchange* ex, int32_t i, rire
 }
 
 rirevade_status rirevade_get_line(const rirevade_exchange* ex, int32_t no, rirevade_line* out) {
-  return Entity(ex, &TJGdata::EntLine, &TJGdata::EntLineN, no, out);
+  return Entity(ex, EntKind::Line, &TJGdata::EntLine, &TJGdata::EntLineN, no, out);
 }
 rirevade_status rirevade_get_circle(const rirevade_exchange* ex, int32_t no, rirevade_circle* out) {
-  return Entity(ex, &TJGdata::EntCirc, &TJGdata::EntCircN, no, out);
+  return Entity(ex, EntKind::Circle, &TJGdata::EntCirc, &TJGdata::EntCircN, no, out);
 }
 rirevade_status rirevade_get_arc(const rirevade_exchange* ex, int32_t no, rirevade_arc* out) {
-  return Entity(ex, &TJGdata::EntArc, &TJGdata::EntArcN, no, out);
+  return Entity(ex, EntKind::Arc, &TJGdata::EntArc, &TJGdata::EntArcN, no, out);
 }
 rirevade_status rirevade_get_text(const rirevade_exchange* ex, int32_t no, rirevade_text* out) {
-  return Entity(ex, &TJGdata::EntText, &TJGdata::EntTextN, no, out);
+  return Entity(ex, EntKind::Text, &TJGdata::EntText, &TJGdata::EntTextN, no, out);
 }
 rirevade_status rirevade_get_point(const rirevade_exchange* ex, int32_t no, rirevade_point* out) {
-  return Entity(ex, &TJGdata::EntPnt, &TJGdata::EntPntN, no, out);
+  return Entity(ex, EntKind::Point, &TJGdata::EntPnt, &TJGdata::EntPntN, no, out);
 }
 rirevade_status rirevade_get_mark(const rirevade_exchange* ex, int32_t no, rirevade_mark* out) {
-  return Entity(ex, &TJGdata::EntMark, &TJGdata::EntMarkN, no, out);
+  return Entity(ex, EntKind::Mark, &TJGdata::EntMark, &TJGdata::EntMarkN, no, out);
 }
 rirevade_status rirevade_get_dim(const rirevade_exchange* ex, int32_t no, rirevade_dim* out) {
-  return Entity(ex, &TJGdata::EntDim, &TJGdata::EntDimN, no, out);
+  return Entity(ex, EntKind::Dimension, &TJGdata::EntDim, &TJGdata::EntDimN, no, out);
 }
 rirevade_status rirevade_get_block(const rirevade_exchange* ex, int32_t no, rirevade_block* out) {
-  return Entity(ex, &TJGdata::EntBlk, &TJGdata::EntBlkN, no, out);
+  return Entity(ex, EntKind::Block, &TJGdata::EntBlk, &TJGdata::EntBlkN, no, out);
 }
 rirevade_status rirevade_get_solid2(const rirevade_exchange* ex, int32_t no, rirevade_solid2* out) {
-  return Entity(ex, &TJGdata::EntSld2, &TJGdata::EntSld2N, no, out);
+  return Entity(ex, EntKind::Solid2, &TJGdata::EntSld2, &TJGdata::EntSld2N, no, out);
 }
 rirevade_status rirevade_get_solid3(const rirevade_exchange* ex, int32_t no, rirevade_solid3* out) {
-  return Entity(ex, &TJGdata::EntSld3, &TJGdata::EntSld3N, no, out);
+  return Entity(ex, EntKind::Solid3, &TJGdata::EntSld3, &TJGdata::EntSld3N, no, out);
 }
 rirevade_status rirevade_get_solid4(const rirevade_exchange* ex, int32_t no, rirevade_solid4* out) {
-  return Entity(ex, &TJGdata::EntSld4, &TJGdata::EntSld4N, no, out);
+  return Entity(ex, EntKind::Solid4, &TJGdata::EntSld4, &TJGdata::EntSld4N, no, out);
 }
 rirevade_status rirevade_get_solidc(const rirevade_exchange* ex, int32_t no, rirevade_solidc* out) {
-  return Entity(ex, &TJGdata::EntSldC, &TJGdata::EntSldCN, no, out);
+  return Entity(ex, EntKind::SolidC, &TJGdata::EntSldC, &TJGdata::EntSldCN, no, out);
 }
 rirevade_status rirevade_get_solide(const rirevade_exchange* ex, int32_t no, rirevade_solidc* out) {
-  return Entity(ex, &TJGdata::EntSldE, &TJGdata::EntSldEN, no, out);
+  return Entity(ex, EntKind::SolidE, &TJGdata::EntSldE, &TJGdata::EntSldEN, no, out);
 }
 rirevade_status rirevade_get_solido(const rirevade_exchange* ex, int32_t no, rirevade_solidd* out) {
-  return Entity(ex, &TJGdata::EntSldO, &TJGdata::EntSldON, no, out);
+  return Entity(ex, EntKind::SolidO, &TJGdata::EntSldO, &TJGdata::EntSldON, no, out);
 }
 rirevade_status rirevade_get_solidg(const rirevade_exchange* ex, int32_t no, rirevade_solidd* out) {
-  return Entity(ex, &TJGdata::EntSldG, &TJGdata::EntSldGN, no, out);
+  return Entity(ex, EntKind::SolidG, &TJGdata::EntSldG, &TJGdata::EntSldGN, no, out);
 }
 
 rirevade_status rirevade_get_entities(const rirevade_exchange* ex, int32_t first, int32_t count, rirevade_ent_no* out) {

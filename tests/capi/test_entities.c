@@ -75,6 +75,11 @@ static void the_index_names_every_entity_once(void) {
   CHECK_INT(e.yn, RIREVADE_KIND_TEXT);
   CHECK_INT(e.no, 3);
   CHECK_STATUS(rirevade_get_entity(ex, 25, &e), RIREVADE_RANGE);
+  CHECK(strcmp(rirevade_errmsg(ex), "1 index record from 25 asked for; there are 25") == 0);
+  e.yn = RIREVADE_KIND_SOLID3;
+  e.no = c.EntSld3N;
+  CHECK_STATUS(fetch(ex, e), RIREVADE_RANGE);
+  CHECK(strcmp(rirevade_errmsg(ex), "1 solid3 record from 2 asked for; there are 2") == 0);
   CHECK_STATUS(rirevade_get_entity(ex, -1, &e), RIREVADE_RANGE);
   CHECK_STATUS(rirevade_get_entity(ex, 0, NULL), RIREVADE_NULL);
   rirevade_close(ex);
