@@ -429,18 +429,35 @@ static void failures_tell_their_reasons(void) {
   rirevade_close(ex);
 }
 
-/* A place the plug-in may not write: a read-only file (Windows), a folder
- * of root's that the plug-in, as another user, may not write into (POSIX,
- * run as root), or a folder closed to its owner (POSIX). */
+/* A place the plug-in may not write: a read-only file (Windows; Wine lets
+ * one be replaced, so there it is not tried), a folder of root's that the
+ * plug-in, as another user, may not write into (POSIX, run as root), or a
+ * folder closed to its owner (POSIX). On Windows also a file that another
+ * program holds open without sharing it. */
 #ifdef _WIN32
+static int under_wine(void) {
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll != NULL && GetProcAddress(ntdll, "wine_get_version") != NULL;
+}
+
 static void a_read_only_place_is_permission_denied(void) {
   rirevade_exchange* ex;
+  HANDLE held;
   CHECK_OK(rirevade_new(&ex));
-  CHECK_OK(rirevade_save(ex, "read-only.txt", NTS));
-  CHECK(SetFileAttributesW(L"read-only.txt", FILE_ATTRIBUTE_READONLY));
-  CHECK_STATUS(rirevade_save(ex, "read-only.txt", NTS), RIREVADE_WRITE_FAILED);
-  CHECK(reason_is(rirevade_errmsg(ex), "cannot write \"read-only.txt\": permission denied"));
-  SetFileAttributesW(L"read-only.txt", FILE_ATTRIBUTE_NORMAL);
+  if (under_wine()) {
+    printf("  (under Wine a read-only file can be replaced: not tried)\n");
+  } else {
+    CHECK_OK(rirevade_save(ex, "read-only.txt", NTS));
+    CHECK(SetFileAttributesW(L"read-only.txt", FILE_ATTRIBUTE_READONLY));
+    CHECK_STATUS(rirevade_save(ex, "read-only.txt", NTS), RIREVADE_WRITE_FAILED);
+    CHECK(reason_is(rirevade_errmsg(ex), "cannot write \"read-only.txt\": permission denied"));
+    SetFileAttributesW(L"read-only.txt", FILE_ATTRIBUTE_NORMAL);
+  }
+  held = CreateFileW(L"held.txt", GENERIC_READ | GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+  CHECK(held != INVALID_HANDLE_VALUE);
+  CHECK_STATUS(rirevade_save(ex, "held.txt", NTS), RIREVADE_WRITE_FAILED);
+  CHECK(reason_is(rirevade_errmsg(ex), "cannot write \"held.txt\": in use by another program"));
+  CloseHandle(held);
   rirevade_close(ex);
 }
 #else
