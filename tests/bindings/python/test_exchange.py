@@ -2,6 +2,7 @@
 and the entities as dataclasses, commands as methods."""
 
 import os
+import sys
 
 import pytest
 
@@ -17,6 +18,13 @@ def test_library_version_and_lookup():
     assert rirevade.version_number() == major * 1000000 + minor * 1000 + patch
     assert rirevade.__version__ == expected
     assert "rirevade" in rirevade.library_path()
+
+
+def test_exchange_file_beside_the_program():
+    # For a script, the program is the interpreter.
+    path = rirevade.exchange_file_path()
+    assert os.path.basename(path) == "JWC_TEMP.TXT"
+    assert os.path.samefile(os.path.dirname(path), os.path.dirname(os.path.realpath(sys.executable)))
 
 
 def test_open_read_save_and_close(utf8_sample, tmp_path):
