@@ -5,23 +5,39 @@
  * language with a C foreign-function interface read the host's exchange file
  * and write their answer with the same code as C++ plug-ins:
  *
+ *   rirevade_utf8 path;
  *   rirevade_exchange* ex;
- *   if (rirevade_open("JWC_TEMP.TXT", RIREVADE_NUL_TERMINATED, &ex) != RIREVADE_OK)
- *     return 1;
+ *   if (rirevade_exchange_file_path(&path) != RIREVADE_OK ||
+ *       rirevade_open(path.data, path.len, &ex) != RIREVADE_OK)
+ *     return 1;                                   // no file: leave everything as it is
+ *   rirevade_counts n;
+ *   rirevade_get_counts(ex, &n);
+ *   for (int32_t i = 0; i < n.EntLineN; ++i) {     // change what was read ...
+ *     rirevade_line l;
+ *     rirevade_get_line(ex, i, &l);
+ *     l.x1 += 10; l.x2 += 10;
+ *     rirevade_set_line(ex, i, &l);
+ *   }
  *   rirevade_s_init(ex);
- *   rirevade_s_ent_all(ex, -1, -1, 6, -1, -1, 6, -1, 0);   // everything in colour 6
- *   int failed = rirevade_save(ex, "JWC_TEMP.TXT", RIREVADE_NUL_TERMINATED) != RIREVADE_OK;
+ *   rirevade_s_ent_all(ex, -1, -1, -1, -1, -1, -1, -1, 0);  // ... and give it back
+ *   if (rirevade_save(ex, path.data, path.len) != RIREVADE_OK)
+ *     fprintf(stderr, "%s\n", rirevade_errmsg(ex));
  *   rirevade_close(ex);
  *
  * Conventions
  * - Every function that can fail returns a rirevade_status; RIREVADE_OK is 0.
  *   A NULL exchange gives RIREVADE_NULL and an index outside what the exchange
  *   holds gives RIREVADE_RANGE; neither ever crashes. No C++ exception leaves
- *   the library.
+ *   the library. rirevade_errmsg tells the reason of a failure in words (for
+ *   a file: which path, and what the system said).
  * - Functions named after the C++ operations do what those do: rirevade_s_line
  *   is TJGdata::S_Line, rirevade_a_circle is A_Circle, rirevade_stop is
  *   StopRirEvade. Structs mirror the C++ records field by field, with the same
- *   names; booleans are int32_t (0 or 1).
+ *   names. Booleans are int32_t: 1 or 0 in results, and in arguments any
+ *   value other than 0 is true. A struct that the
+ *   caller fills and hands in for the library to read as a whole set of
+ *   options begins with its size (rirevade_draw_options), so that a later
+ *   version can add fields.
  * - Texts are UTF-8. A text argument is a pointer and a length in bytes; the
  *   length RIREVADE_NUL_TERMINATED takes the text up to its NUL. A NULL
  *   pointer is the empty text when the length is 0 (and RIREVADE_NULL
@@ -34,17 +50,21 @@
  *   as U+FFFD. The library owns the bytes; never free them.
  * - Lifetime of returned texts: a text returned by a rirevade_get_* function
  *   stays valid until the exchange is next changed, that is until any call on
- *   the same exchange other than rirevade_get_* and rirevade_save (those
- *   change nothing), or until rirevade_close. Copy what you keep longer.
+ *   the same exchange other than rirevade_get_*, rirevade_save and
+ *   rirevade_errmsg (those change nothing), or until rirevade_close. Copy what you keep longer.
  *   Reading the same field twice without a change in between gives the same
- *   pointer.
+ *   pointer. The bulk getters (rirevade_get_lines, ...) hand out texts that
+ *   live as long.
+ * - Texts handed in inside a record (rirevade_set_text, _set_dim, _set_block)
+ *   are read as text arguments: `len` bytes of UTF-8 at `data` (up to the NUL
+ *   for RIREVADE_NUL_TERMINATED; NULL with length 0 is the empty text), and
+ *   copied. A text the library handed out may be handed back.
  * - An exchange is used by one thread at a time, reads included. Different
  *   exchanges may be used by different threads.
  */
 #ifndef RIREVADE_H
 #define RIREVADE_H
 
-#include <stdbool.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -66,16 +86,16 @@ extern "C" {
 
 /* ---- version ------------------------------------------------------------ */
 
-#define RIREVADE_VERSION "1.0.0"
+#define RIREVADE_VERSION "1.1.0"
 #define RIREVADE_VERSION_MAJOR 1
-#define RIREVADE_VERSION_MINOR 0
+#define RIREVADE_VERSION_MINOR 1
 #define RIREVADE_VERSION_PATCH 0
 /* major * 1000000 + minor * 1000 + patch */
-#define RIREVADE_VERSION_NUMBER 1000000
+#define RIREVADE_VERSION_NUMBER 1001000
 
-/* The version of the library that is loaded, "1.0.0"; a static text. */
+/* The version of the library that is loaded, "1.1.0"; a static text. */
 RIREVADE_API const char* rirevade_version(void);
-/* The same as major * 1000000 + minor * 1000 + patch, 1000000 for 1.0.0. */
+/* The same as major * 1000000 + minor * 1000 + patch, 1001000 for 1.1.0. */
 RIREVADE_API int32_t rirevade_version_number(void);
 
 /* ---- status ------------------------------------------------------------- */
@@ -352,6 +372,28 @@ RIREVADE_API rirevade_status rirevade_data_init(rirevade_exchange* ex);
  * every other call on the exchange gives RIREVADE_MISUSE. */
 RIREVADE_API rirevade_status rirevade_data_free(rirevade_exchange* ex);
 
+/* The reason of the last call on `ex` that failed, in English, UTF-8 and
+ * NUL-terminated: for a file the path and what the system said
+ * ("cannot write \"JWC_TEMP.TXT\": disk full"; also "permission denied",
+ * "no such file or folder", "is a folder"), for an entity record or a range
+ * of them what was asked and what there is, otherwise the status's text. "" while no call on `ex`
+ * failed; a call that succeeds leaves it, so read it right after the status
+ * that tells of the failure. With NULL: the same for the calls that take no
+ * exchange (rirevade_new, _open, _open_checked, _audit_answer_file,
+ * _audit_answer_bytes, _exchange_file_path) on the calling thread, cut to
+ * 1023 bytes. The library owns the text; it stays valid until the next call
+ * on `ex` (with NULL: until the next of those calls on the thread). */
+RIREVADE_API const char* rirevade_errmsg(const rirevade_exchange* ex);
+
+/* The exchange file of the running plug-in, where the host puts it: the
+ * folder of the program's file followed by "JWC_TEMP.TXT" (C++
+ * ExchangeFilePath), in *out as UTF-8; "JWC_TEMP.TXT" alone when the system
+ * does not tell the program's path. The text is computed once and lives as
+ * long as the library is loaded. RIREVADE_BAD_UTF8 when the program's path
+ * cannot be written in UTF-8 (a lone surrogate in a Windows file name):
+ * any spelling would name another file. */
+RIREVADE_API rirevade_status rirevade_exchange_file_path(rirevade_utf8* out);
+
 /* ---- reading the fields ------------------------------------------------- */
 
 /* The header values. */
@@ -403,6 +445,92 @@ RIREVADE_API rirevade_status rirevade_get_solidg(const rirevade_exchange* ex, in
 /* The dimension line read last, waiting for its text (EntSunLine). */
 RIREVADE_API rirevade_status rirevade_get_sun_line(const rirevade_exchange* ex, rirevade_line* out);
 
+/* ---- the entities in bulk ------------------------------------------------
+ * Entries first to first + count - 1 of the entity index or of one kind's
+ * records, copied into out[0] to out[count - 1] in one call (out may be NULL
+ * when count is 0). RIREVADE_RANGE, with nothing copied, when first or count
+ * is negative or the range passes the index's or the kind's count. Texts as
+ * rirevade_get_text hands them out. */
+
+RIREVADE_API rirevade_status rirevade_get_entities(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                   rirevade_ent_no* out);
+RIREVADE_API rirevade_status rirevade_get_lines(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                rirevade_line* out);
+RIREVADE_API rirevade_status rirevade_get_circles(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                  rirevade_circle* out);
+RIREVADE_API rirevade_status rirevade_get_arcs(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                               rirevade_arc* out);
+RIREVADE_API rirevade_status rirevade_get_texts(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                rirevade_text* out);
+RIREVADE_API rirevade_status rirevade_get_points(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                 rirevade_point* out);
+RIREVADE_API rirevade_status rirevade_get_marks(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                rirevade_mark* out);
+RIREVADE_API rirevade_status rirevade_get_dims(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                               rirevade_dim* out);
+RIREVADE_API rirevade_status rirevade_get_blocks(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                 rirevade_block* out);
+RIREVADE_API rirevade_status rirevade_get_solid2s(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                  rirevade_solid2* out);
+RIREVADE_API rirevade_status rirevade_get_solid3s(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                  rirevade_solid3* out);
+RIREVADE_API rirevade_status rirevade_get_solid4s(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                  rirevade_solid4* out);
+RIREVADE_API rirevade_status rirevade_get_solidcs(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                  rirevade_solidc* out); /* EntSldC, kind 12 */
+RIREVADE_API rirevade_status rirevade_get_solides(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                  rirevade_solidc* out); /* EntSldE, kind 13 */
+RIREVADE_API rirevade_status rirevade_get_solidos(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                  rirevade_solidd* out); /* EntSldO, kind 14 */
+RIREVADE_API rirevade_status rirevade_get_solidgs(const rirevade_exchange* ex, int32_t first, int32_t count,
+                                                  rirevade_solidd* out); /* EntSldG, kind 15 */
+
+/* ---- changing what was read ----------------------------------------------
+ * As a C++ plug-in changes the arrays before S_EntAll: a record or an entry
+ * of the index is replaced as a whole, every field may change, and the next
+ * replay (rirevade_s_ent_all, _allp) gives back what the records then hold,
+ * in the order of the index; what the answer's commands cannot take is left
+ * out and told by rirevade_replay_skips. Neither a count nor an array's
+ * length changes: an array keeps its length of the count rounded up to a
+ * block of 1000 (records are added by rirevade_a_line and the other building
+ * operations only). */
+
+/* Replaces record `no` of one kind, 0 to that kind's count - 1, with *in
+ * (EntLine[no] = *in, ...). RIREVADE_RANGE for another `no`; RIREVADE_NULL
+ * for a NULL record, or a text with NULL data and a length other than 0. */
+RIREVADE_API rirevade_status rirevade_set_line(rirevade_exchange* ex, int32_t no, const rirevade_line* in);
+RIREVADE_API rirevade_status rirevade_set_circle(rirevade_exchange* ex, int32_t no, const rirevade_circle* in);
+RIREVADE_API rirevade_status rirevade_set_arc(rirevade_exchange* ex, int32_t no, const rirevade_arc* in);
+RIREVADE_API rirevade_status rirevade_set_text(rirevade_exchange* ex, int32_t no, const rirevade_text* in);
+RIREVADE_API rirevade_status rirevade_set_point(rirevade_exchange* ex, int32_t no, const rirevade_point* in);
+RIREVADE_API rirevade_status rirevade_set_mark(rirevade_exchange* ex, int32_t no, const rirevade_mark* in);
+RIREVADE_API rirevade_status rirevade_set_dim(rirevade_exchange* ex, int32_t no, const rirevade_dim* in);
+RIREVADE_API rirevade_status rirevade_set_block(rirevade_exchange* ex, int32_t no, const rirevade_block* in);
+RIREVADE_API rirevade_status rirevade_set_solid2(rirevade_exchange* ex, int32_t no, const rirevade_solid2* in);
+RIREVADE_API rirevade_status rirevade_set_solid3(rirevade_exchange* ex, int32_t no, const rirevade_solid3* in);
+RIREVADE_API rirevade_status rirevade_set_solid4(rirevade_exchange* ex, int32_t no, const rirevade_solid4* in);
+RIREVADE_API rirevade_status rirevade_set_solidc(rirevade_exchange* ex, int32_t no, const rirevade_solidc* in); /* kind 12 */
+RIREVADE_API rirevade_status rirevade_set_solide(rirevade_exchange* ex, int32_t no, const rirevade_solidc* in); /* kind 13 */
+RIREVADE_API rirevade_status rirevade_set_solido(rirevade_exchange* ex, int32_t no, const rirevade_solidd* in); /* kind 14 */
+RIREVADE_API rirevade_status rirevade_set_solidg(rirevade_exchange* ex, int32_t no, const rirevade_solidd* in); /* kind 15 */
+
+/* Replaces entry i of the entity index, 0 to EntN - 1, with *in (EntNo[i]):
+ * the replay then gives back that record in that place. in->yn must be a
+ * kind code 1 to 15 and in->no one of that kind's records (RIREVADE_RANGE
+ * otherwise); a record may be named more than once. */
+RIREVADE_API rirevade_status rirevade_set_entity(rirevade_exchange* ex, int32_t i, const rirevade_ent_no* in);
+
+/* Leaves entities out of the index, so that no replay gives them back: the
+ * entries at the `count` positions indexes[0] to indexes[count - 1], 0 to
+ * EntN - 1 as the index stands before the call, in any order (a position
+ * given twice counts once). The other entries keep their order and close
+ * up; EntN becomes their number, the index's length that number rounded up
+ * to a block of 1000, and the entries past EntN are emptied. The records
+ * stay in their arrays, with their counts. RIREVADE_RANGE, removing
+ * nothing, for a negative count or a position outside the index; indexes
+ * may be NULL when count is 0. */
+RIREVADE_API rirevade_status rirevade_remove_entities(rirevade_exchange* ex, const int32_t* indexes, int32_t count);
+
 /* ---- the output queue --------------------------------------------------- */
 
 /* Empties the output queue and releases its storage (StopRirEvade). */
@@ -432,11 +560,12 @@ RIREVADE_API rirevade_status rirevade_s_font(rirevade_exchange* ex, const char* 
 RIREVADE_API rirevade_status rirevade_s_pcol(rirevade_exchange* ex, int32_t col, int32_t mode);
 RIREVADE_API rirevade_status rirevade_s_scol(rirevade_exchange* ex, int32_t col);
 RIREVADE_API rirevade_status rirevade_s_scol_rgb(rirevade_exchange* ex, int32_t r, int32_t g, int32_t b);
-/* The three forms of S_Attr: a set of bits, five booleans, five integers
- * (0 for not set). Each call queues its "z1" to "z5" lines anew. */
+/* The three forms of S_Attr: a set of bits, five booleans (0 for false,
+ * any other value for true), five integers (0 for not set). Each call
+ * queues its "z1" to "z5" lines anew. */
 RIREVADE_API rirevade_status rirevade_s_attr(rirevade_exchange* ex, int32_t att);
-RIREVADE_API rirevade_status rirevade_s_attr_flags(rirevade_exchange* ex, bool at1, bool at2, bool at3, bool at4,
-                                                   bool at5);
+RIREVADE_API rirevade_status rirevade_s_attr_flags(rirevade_exchange* ex, int32_t at1, int32_t at2, int32_t at3,
+                                                   int32_t at4, int32_t at5);
 RIREVADE_API rirevade_status rirevade_s_attr_values(rirevade_exchange* ex, int32_t at1, int32_t at2, int32_t at3,
                                                     int32_t at4, int32_t at5);
 
@@ -488,14 +617,18 @@ RIREVADE_API rirevade_status rirevade_s_ent_all(rirevade_exchange* ex, int32_t a
 RIREVADE_API rirevade_status rirevade_s_ent_allp(rirevade_exchange* ex, int32_t a1, int32_t a2, int32_t a3,
                                                  int32_t a4, int32_t a5, int32_t a6, int32_t a7, int32_t a8);
 
-/* The answer to "is Escape held down?" that the replay polls: returns nonzero
- * for down. Called on the thread that runs the replay. */
-typedef int (*rirevade_escape_probe)(void);
+/* The answer to "is Escape held down?" that a replay polls: returns nonzero
+ * for down. It gets the context given with it, and is called on the thread
+ * that runs the replay, inside rirevade_s_ent_all or _allp; it must not call
+ * the exchange being replayed. */
+typedef int (*rirevade_escape_probe)(void* context);
 
-/* Makes the replay ask `probe` instead of the keyboard (NULL restores the
- * keyboard) and returns the probe in force before (NULL for the keyboard).
- * For the whole process, every exchange alike. */
-RIREVADE_API rirevade_escape_probe rirevade_set_escape_probe(rirevade_escape_probe probe);
+/* Makes the replays of `ex` ask probe(context) instead of the keyboard; a
+ * NULL probe restores the keyboard. For this exchange only: others, on this
+ * thread or another, keep their own. The library keeps both pointers until
+ * they are replaced or the exchange is closed. */
+RIREVADE_API rirevade_status rirevade_set_escape_probe(rirevade_exchange* ex, rirevade_escape_probe probe,
+                                                       void* context);
 
 /* ---- building entities in memory (as the reader stores them) ------------ */
 
@@ -544,8 +677,16 @@ RIREVADE_API rirevade_status rirevade_a_solidg(rirevade_exchange* ex, double x, 
 #define RIREVADE_FIT_ENTITIES 0 /* the entities and indicated points (the default) */
 #define RIREVADE_FIT_PAPER 1    /* the paper frame; entities outside it are left out */
 
-/* How a drawing is laid out; rirevade_draw_options_init gives the defaults. */
+/* How a drawing is laid out; rirevade_draw_options_init gives the defaults.
+ * `size` tells the library which fields the caller knows: it is
+ * sizeof(rirevade_draw_options) of the header the caller was built with, as
+ * rirevade_draw_options_init sets it. A later version that adds fields at
+ * the end takes the sizes of earlier versions (the fields they lack keep
+ * their defaults); a size smaller than the struct of version 1.1 (the first
+ * with a size), or larger than the loaded library's, is refused with
+ * RIREVADE_RANGE. */
 typedef struct rirevade_draw_options {
+  size_t size;            /* sizeof(rirevade_draw_options) */
   int32_t fit;            /* RIREVADE_FIT_ENTITIES or RIREVADE_FIT_PAPER; when the
                              one is missing, the other */
   int32_t width;          /* picture width in pixels, 16 to 100000 (1600) */
@@ -564,13 +705,15 @@ typedef struct rirevade_draw_view {
   int32_t width, height;
 } rirevade_draw_view;
 
-/* Fills *options with the defaults (background a static text). */
+/* Fills *options with the defaults (background a static text) and sets its
+ * size. */
 RIREVADE_API rirevade_status rirevade_draw_options_init(rirevade_draw_options* options);
 
 /* Draws the exchange as an SVG document: every entity of the entity index in
  * its colour, line type and width, one group per layer group and layer, the
  * paper frame, the selected area and the indicated points. `options` NULL
- * takes the defaults; a fit other than the two gives RIREVADE_RANGE. On
+ * takes the defaults; a fit other than the two, or a size the library does
+ * not know, gives RIREVADE_RANGE. On
  * success *svg holds the document, UTF-8 and NUL-terminated, *svg_len bytes
  * long; the caller owns it and releases it with rirevade_free. On failure
  * *svg is NULL. `view` may be NULL. Entities that cannot be drawn are left

@@ -174,7 +174,7 @@ public static class Kind {
 // ---- the C functions ------------------------------------------------------------
 
 [UnmanagedFunctionPointer(CallingConvention.Cdecl)]
-public delegate int EscapeProbe();
+public delegate int EscapeProbe(IntPtr context);
 
 public static class Native {
   const string Lib = "rirevade";
@@ -212,6 +212,8 @@ public static class Native {
   [DllImport(Lib, CallingConvention = C)] public static extern void rirevade_close(IntPtr ex);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_data_init(IntPtr ex);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_data_free(IntPtr ex);
+  [DllImport(Lib, CallingConvention = C)] public static extern IntPtr rirevade_errmsg(IntPtr ex);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_exchange_file_path(out Utf8 path);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_header(IntPtr ex, out NHeader h);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_current(IntPtr ex, out NCurrent c);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_counts(IntPtr ex, out Counts c);
@@ -240,6 +242,39 @@ public static class Native {
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_solido(IntPtr ex, int no, out SolidD r);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_solidg(IntPtr ex, int no, out SolidD r);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_sun_line(IntPtr ex, out Line r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_entities(IntPtr ex, int first, int count, [Out] EntNo[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_lines(IntPtr ex, int first, int count, [Out] Line[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_circles(IntPtr ex, int first, int count, [Out] Circle[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_arcs(IntPtr ex, int first, int count, [Out] Arc[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_texts(IntPtr ex, int first, int count, [Out] NText[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_points(IntPtr ex, int first, int count, [Out] Point[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_marks(IntPtr ex, int first, int count, [Out] Mark[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_dims(IntPtr ex, int first, int count, [Out] NDim[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_blocks(IntPtr ex, int first, int count, [Out] NBlock[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_solid2s(IntPtr ex, int first, int count, [Out] Solid2[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_solid3s(IntPtr ex, int first, int count, [Out] Solid3[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_solid4s(IntPtr ex, int first, int count, [Out] Solid4[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_solidcs(IntPtr ex, int first, int count, [Out] SolidC[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_solides(IntPtr ex, int first, int count, [Out] SolidC[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_solidos(IntPtr ex, int first, int count, [Out] SolidD[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_get_solidgs(IntPtr ex, int first, int count, [Out] SolidD[] r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_line(IntPtr ex, int no, ref Line r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_circle(IntPtr ex, int no, ref Circle r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_arc(IntPtr ex, int no, ref Arc r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_text(IntPtr ex, int no, ref NText r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_point(IntPtr ex, int no, ref Point r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_mark(IntPtr ex, int no, ref Mark r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_dim(IntPtr ex, int no, ref NDim r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_block(IntPtr ex, int no, ref NBlock r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_solid2(IntPtr ex, int no, ref Solid2 r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_solid3(IntPtr ex, int no, ref Solid3 r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_solid4(IntPtr ex, int no, ref Solid4 r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_solidc(IntPtr ex, int no, ref SolidC r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_solide(IntPtr ex, int no, ref SolidC r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_solido(IntPtr ex, int no, ref SolidD r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_solidg(IntPtr ex, int no, ref SolidD r);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_entity(IntPtr ex, int i, ref EntNo e);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_remove_entities(IntPtr ex, int[] indexes, int count);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_stop(IntPtr ex);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_init(IntPtr ex);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_send_mem(IntPtr ex, byte[] s, UIntPtr len);
@@ -257,9 +292,7 @@ public static class Native {
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_scol(IntPtr ex, int col);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_scol_rgb(IntPtr ex, int r, int g, int b);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_attr(IntPtr ex, int att);
-  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_attr_flags(IntPtr ex,
-      [MarshalAs(UnmanagedType.I1)] bool at1, [MarshalAs(UnmanagedType.I1)] bool at2, [MarshalAs(UnmanagedType.I1)] bool at3,
-      [MarshalAs(UnmanagedType.I1)] bool at4, [MarshalAs(UnmanagedType.I1)] bool at5);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_attr_flags(IntPtr ex, int at1, int at2, int at3, int at4, int at5);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_attr_values(IntPtr ex, int at1, int at2, int at3, int at4, int at5);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_line(IntPtr ex, double x1, double y1, double x2, double y2);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_pline_start(IntPtr ex);
@@ -282,7 +315,7 @@ public static class Native {
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_solidg(IntPtr ex, double x, double y, double r, double h, double ka, double sa, double da, double ri);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_ent_all(IntPtr ex, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_s_ent_allp(IntPtr ex, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
-  [DllImport(Lib, CallingConvention = C)] public static extern IntPtr rirevade_set_escape_probe(EscapeProbe probe);
+  [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_set_escape_probe(IntPtr ex, EscapeProbe probe, IntPtr context);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_draw_options_init(IntPtr options);
   [DllImport(Lib, CallingConvention = C)] public static extern int rirevade_draw_svg(IntPtr ex, IntPtr options, out IntPtr svg, out UIntPtr len, out DrawView view);
   [DllImport(Lib, CallingConvention = C)] public static extern void rirevade_free(IntPtr p);
@@ -354,7 +387,7 @@ public static class Native {
 public sealed class Exchange : IDisposable {
   IntPtr h;
 #pragma warning disable 414
-  static EscapeProbe probe;  // kept alive while the library may call it
+  EscapeProbe probe;  // kept alive while the library may call it
 #pragma warning restore 414
 
   // The file read last, where Save() writes by default.
@@ -481,12 +514,17 @@ public sealed class Exchange : IDisposable {
   public static string KindName(int kind) { return Native.Ascii(Native.rirevade_kind_name(kind)); }
   public static int HostColourRGB(int col) { return Native.rirevade_host_colour_rgb(col); }
 
-  // Makes the replay ask p (true: Escape is down) instead of the keyboard;
-  // null restores the keyboard. For the whole process.
-  public static void SetEscapeProbe(Func<bool> p) {
-    EscapeProbe callback = p == null ? null : new EscapeProbe(() => p() ? 1 : 0);
-    Native.rirevade_set_escape_probe(callback);
+  // Makes this exchange's replays ask p (true: Escape is down) instead of
+  // the keyboard; null restores the keyboard.
+  public void SetEscapeProbe(Func<bool> p) {
+    EscapeProbe callback = p == null ? null : new EscapeProbe(context => p() ? 1 : 0);
+    Check(Native.rirevade_set_escape_probe(H, callback, IntPtr.Zero));
     probe = callback;
+  }
+
+  // The exchange file of the running program: its folder and "JWC_TEMP.TXT".
+  public static string ExchangeFilePath {
+    get { Utf8 p; Check(Native.rirevade_exchange_file_path(out p)); return p.ToString(); }
   }
 
   // ---- the fields ----
@@ -581,6 +619,64 @@ public sealed class Exchange : IDisposable {
     }
   }
 
+  // Replaces record no of a kind with record (a Line for Kind.Line, ... as
+  // Record gives them); the next replay gives it back so.
+  public void SetRecord(int kind, int no, object record) {
+    var texts = new List<IntPtr>();  // the UTF-8 bytes of the record's texts, freed after the call
+    try {
+      switch (kind) {
+        case Kind.Line: { var r = (Line)record; Check(Native.rirevade_set_line(H, no, ref r)); break; }
+        case Kind.Circle: { var r = (Circle)record; Check(Native.rirevade_set_circle(H, no, ref r)); break; }
+        case Kind.Arc: { var r = (Arc)record; Check(Native.rirevade_set_arc(H, no, ref r)); break; }
+        case Kind.Text: { var r = ToNative((Text)record, texts); Check(Native.rirevade_set_text(H, no, ref r)); break; }
+        case Kind.Point: { var r = (Point)record; Check(Native.rirevade_set_point(H, no, ref r)); break; }
+        case Kind.Mark: { var r = (Mark)record; Check(Native.rirevade_set_mark(H, no, ref r)); break; }
+        case Kind.Dimension: {
+          var d = (Dim)record;
+          var r = new Native.NDim { att = d.att, lin = d.lin, txt = ToNative(d.txt, texts) };
+          Check(Native.rirevade_set_dim(H, no, ref r));
+          break;
+        }
+        case Kind.Block: {
+          var b = (Block)record;
+          var r = new Native.NBlock { att = b.att, px = b.px, py = b.py, nam = Utf8In(b.nam, texts) };
+          Check(Native.rirevade_set_block(H, no, ref r));
+          break;
+        }
+        case Kind.Solid2: { var r = (Solid2)record; Check(Native.rirevade_set_solid2(H, no, ref r)); break; }
+        case Kind.Solid3: { var r = (Solid3)record; Check(Native.rirevade_set_solid3(H, no, ref r)); break; }
+        case Kind.Solid4: { var r = (Solid4)record; Check(Native.rirevade_set_solid4(H, no, ref r)); break; }
+        case Kind.SolidC: { var r = (SolidC)record; Check(Native.rirevade_set_solidc(H, no, ref r)); break; }
+        case Kind.SolidE: { var r = (SolidC)record; Check(Native.rirevade_set_solide(H, no, ref r)); break; }
+        case Kind.SolidO: { var r = (SolidD)record; Check(Native.rirevade_set_solido(H, no, ref r)); break; }
+        case Kind.SolidG: { var r = (SolidD)record; Check(Native.rirevade_set_solidg(H, no, ref r)); break; }
+        default: throw new RirEvadeException(Status.Range, "no entity kind " + kind);
+      }
+    } finally {
+      foreach (IntPtr p in texts) Marshal.FreeHGlobal(p);
+    }
+  }
+
+  // Leaves the entities at these positions of the entity index out of it,
+  // so that no replay gives them back.
+  public void RemoveEntities(params int[] indexes) {
+    Check(Native.rirevade_remove_entities(H, indexes, indexes.Length));
+  }
+
+  // A text as the library reads it inside a record, its bytes in unmanaged
+  // memory listed in allocated.
+  static Utf8 Utf8In(string s, List<IntPtr> allocated) {
+    byte[] b = Native.Bytes(s);
+    IntPtr p = Marshal.AllocHGlobal(b.Length + 1);
+    allocated.Add(p);
+    Marshal.Copy(b, 0, p, b.Length);
+    return new Utf8 { Data = p, Len = new UIntPtr((uint)b.Length) };
+  }
+  static Native.NText ToNative(Text t, List<IntPtr> allocated) {
+    return new Native.NText { att = t.att, no = t.no, cc = t.cc, cn = t.cn, mw = t.mw, mh = t.mh, md = t.md, x1 = t.x1,
+                              y1 = t.y1, x2 = t.x2, y2 = t.y2, fo = Utf8In(t.fo, allocated), st = Utf8In(t.st, allocated) };
+  }
+
   // Every entity in the order it arrived, as its record.
   public List<object> Entities() {
     int n = Counts.EntN;
@@ -601,16 +697,20 @@ public sealed class Exchange : IDisposable {
     // The options struct holds a pointer to the background's bytes: both are
     // laid out by hand in unmanaged memory.
     IntPtr text = Marshal.AllocHGlobal(background.Length + 1);
-    IntPtr block = Marshal.AllocHGlobal(4 * 4 + 2 * IntPtr.Size);
+    // size, fit, width, height, margin, background, background_len
+    int size = IntPtr.Size + 4 * 4 + 2 * IntPtr.Size;
+    IntPtr block = Marshal.AllocHGlobal(size);
     try {
       Marshal.Copy(background, 0, text, background.Length);
       Marshal.WriteByte(text, background.Length, 0);
-      Marshal.WriteInt32(block, 0, options.FitPaper ? 1 : 0);
-      Marshal.WriteInt32(block, 4, options.Width);
-      Marshal.WriteInt32(block, 8, options.Height);
-      Marshal.WriteInt32(block, 12, options.Margin);
-      Marshal.WriteIntPtr(block, 16, text);
-      Marshal.WriteIntPtr(block, 16 + IntPtr.Size, new IntPtr(background.Length));
+      int o = IntPtr.Size;
+      Marshal.WriteIntPtr(block, 0, new IntPtr(size));
+      Marshal.WriteInt32(block, o, options.FitPaper ? 1 : 0);
+      Marshal.WriteInt32(block, o + 4, options.Width);
+      Marshal.WriteInt32(block, o + 8, options.Height);
+      Marshal.WriteInt32(block, o + 12, options.Margin);
+      Marshal.WriteIntPtr(block, o + 16, text);
+      Marshal.WriteIntPtr(block, o + 16 + IntPtr.Size, new IntPtr(background.Length));
       IntPtr svg;
       UIntPtr len;
       DrawView view;
@@ -652,7 +752,9 @@ public sealed class Exchange : IDisposable {
   public void S_SCol(int col) { Check(Native.rirevade_s_scol(H, col)); }
   public void S_SColRGB(int r, int g, int b) { Check(Native.rirevade_s_scol_rgb(H, r, g, b)); }
   public void S_Attr(int att) { Check(Native.rirevade_s_attr(H, att)); }
-  public void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) { Check(Native.rirevade_s_attr_flags(H, at1, at2, at3, at4, at5)); }
+  public void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
+    Check(Native.rirevade_s_attr_flags(H, at1 ? 1 : 0, at2 ? 1 : 0, at3 ? 1 : 0, at4 ? 1 : 0, at5 ? 1 : 0));
+  }
   public void S_Attr(int at1, int at2, int at3, int at4, int at5) { Check(Native.rirevade_s_attr_values(H, at1, at2, at3, at4, at5)); }
 
   // ---- entity commands ----

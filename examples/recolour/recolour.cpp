@@ -1,7 +1,8 @@
-// recolour: a plug-in that gives the selected entities back in colour 6,
-// every one the host's commands can take: a block reference, or a solid with
-// a code the answer's "sc" or "se" does not take, cannot be given back, and
-// is named on standard error.
+// recolour: a plug-in that changes what the host selected and gives it back:
+// the lines moved by (10, 5) and in colour 3, the texts left out, everything
+// else as it came. Every entity the host's commands can take is given back:
+// a block reference, or a solid with a code the answer's "sc" or "se" does
+// not take, cannot be, and is named on standard error.
 //
 //   recolour [EXCHANGE-FILE]
 //
@@ -11,6 +12,7 @@
 //
 // Exit status: 0 when the answer was written, 1 when the exchange file could
 // not be read (nothing is written then) or the answer could not be written.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -30,11 +32,26 @@ int Run(const std::u16string& path) {
   RirEvade::TJGdata jg;
   if (!jg.OpenTempFile(path)) return 1;  // no file: leave everything as it is
 
+  // Change the records: every line moved and recoloured ...
+  for (std::size_t i = 0; i < static_cast<std::size_t>(jg.EntLineN); ++i) {
+    RirEvade::TJwwEntLine& line = jg.EntLine[i];
+    line.x1 += 10;
+    line.y1 += 5;
+    line.x2 += 10;
+    line.y2 += 5;
+    line.att.Col = 3;
+  }
+  // ... and the texts left out of the entity index, the rest in its order.
+  const auto first = jg.EntNo.begin();
+  const auto kept = std::remove_if(first, first + jg.EntN, [](const RirEvade::TJwwEntNo& e) {
+    return e.yn == RirEvade::EntKind::Text;
+  });
+  jg.EntN = static_cast<std::int32_t>(kept - first);
+
   jg.S_Init();  // the first attribute command of each kind is written again
-  // Replay every entity with its stored layer group, layer, line type, width
-  // and text size, but colour 6 for lines, points, solids (a3) and texts (a6).
+  // Replay the index with every stored attribute.
   SkipReport skipped;
-  jg.S_EntAll(-1, -1, 6, -1, -1, 6, -1, 0, skipped);
+  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0, skipped);
 
   return jg.SaveTempFile(path) ? 0 : 1;  // same file, same encoding as read
 }

@@ -61,8 +61,9 @@ rirevade_status rirevade_s_scol_rgb(rirevade_exchange* ex, int32_t r, int32_t g,
 rirevade_status rirevade_s_attr(rirevade_exchange* ex, int32_t att) {
   return Change(ex, [&](TJGdata& jg) { jg.S_Attr(att); });
 }
-rirevade_status rirevade_s_attr_flags(rirevade_exchange* ex, bool at1, bool at2, bool at3, bool at4, bool at5) {
-  return Change(ex, [&](TJGdata& jg) { jg.S_Attr(at1, at2, at3, at4, at5); });
+rirevade_status rirevade_s_attr_flags(rirevade_exchange* ex, int32_t at1, int32_t at2, int32_t at3, int32_t at4,
+                                      int32_t at5) {
+  return Change(ex, [&](TJGdata& jg) { jg.S_Attr(at1 != 0, at2 != 0, at3 != 0, at4 != 0, at5 != 0); });
 }
 rirevade_status rirevade_s_attr_values(rirevade_exchange* ex, int32_t at1, int32_t at2, int32_t at3, int32_t at4,
                                        int32_t at5) {

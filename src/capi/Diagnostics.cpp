@@ -9,12 +9,14 @@
 #include "Exchange.h"
 #include "RirEvade/Diagnostics.h"
 #include "Texts.h"
+#include "platform/Platform.h"
 
 struct rirevade_findings {
   std::vector<RirEvade::Finding> items;
 };
 
 using namespace rirevade_capi;
+using MyFunc::platform::FileFailureNote;
 
 namespace {
 
@@ -30,58 +32,61 @@ rirevade_status rirevade_open_checked(const char* path, size_t len, rirevade_exc
                                       rirevade_findings** findings) {
   if (out != nullptr) *out = nullptr;
   if (findings != nullptr) *findings = nullptr;
-  if (out == nullptr || findings == nullptr) return RIREVADE_NULL;
+  if (out == nullptr || findings == nullptr) return FailAlone(RIREVADE_NULL);
   try {
     std::u16string p;
-    if (rirevade_status status = PathArgument(path, len, p)) return status;
+    if (rirevade_status status = PathArgument(path, len, p)) return FailAlone(status);
     auto ex = std::make_unique<rirevade_exchange>();
     RirEvade::FindingList list;
-    if (!ex->jg.OpenTempFile(p, list)) return RIREVADE_NOT_FOUND;
+    FileFailureNote note;
+    if (!ex->jg.OpenTempFile(p, list)) return FailAlone(RIREVADE_NOT_FOUND, FileFailure(true, p, note));
     HandOver(std::move(list.items), findings);
     *out = ex.release();
     return RIREVADE_OK;
   } catch (...) {
-    return CurrentException();
+    return FailAlone(CurrentException());
   }
 }
 
 rirevade_status rirevade_read_checked(rirevade_exchange* ex, const char* path, size_t len,
                                       rirevade_findings** findings) {
-  if (findings == nullptr) return RIREVADE_NULL;
-  *findings = nullptr;
+  if (findings != nullptr) *findings = nullptr;
   return Change(ex, [&](RirEvade::TJGdata& jg) {
+    if (findings == nullptr) return RIREVADE_NULL;
     std::u16string p;
     if (rirevade_status status = PathArgument(path, len, p)) return status;
     RirEvade::FindingList list;
-    if (!jg.OpenTempFile(p, list)) return RIREVADE_NOT_FOUND;
+    FileFailureNote note;
+    if (!jg.OpenTempFile(p, list)) return Fail(*ex, RIREVADE_NOT_FOUND, FileFailure(true, p, note));
     return HandOver(std::move(list.items), findings);
   });
 }
 
 rirevade_status rirevade_audit_answer_file(const char* path, size_t len, rirevade_findings** findings) {
-  if (findings == nullptr) return RIREVADE_NULL;
+  if (findings == nullptr) return FailAlone(RIREVADE_NULL);
   *findings = nullptr;
   try {
     std::u16string p;
-    if (rirevade_status status = PathArgument(path, len, p)) return status;
+    if (rirevade_status status = PathArgument(path, len, p)) return FailAlone(status);
     std::vector<RirEvade::Finding> items;
-    if (!RirEvade::AuditAnswerFile(p, items)) return RIREVADE_NOT_FOUND;
+    FileFailureNote note;
+    if (!RirEvade::AuditAnswerFile(p, items)) return FailAlone(RIREVADE_NOT_FOUND, FileFailure(true, p, note));
     return HandOver(std::move(items), findings);
   } catch (...) {
-    return CurrentException();
+    return FailAlone(CurrentException());
   }
 }
 
 rirevade_status rirevade_audit_answer_bytes(const char* bytes, size_t len, rirevade_findings** findings) {
-  if (findings == nullptr) return RIREVADE_NULL;
+  if (findings == nullptr) return FailAlone(RIREVADE_NULL);
   *findings = nullptr;
-  if (bytes == nullptr && len != 0) return RIREVADE_NULL;
+  if (bytes == nullptr && len != 0) return FailAlone(RIREVADE_NULL);
   try {
     if (len == RIREVADE_NUL_TERMINATED) len = std::strlen(bytes);
     const std::string_view view = bytes == nullptr ? std::string_view() : std::string_view(bytes, len);
     return HandOver(RirEvade::AuditAnswerBytes(view), findings);
   } catch (...) {
-    return CurrentException();
+    return FailAlone(CurrentException());
   }
 }
 

@@ -1,15 +1,26 @@
 // The exchange drawn as SVG into a buffer the caller releases.
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "Exchange.h"
 #include "RirEvade/Draw.h"
 
 using namespace rirevade_capi;
 
+namespace {
+
+// The size of the options of version 1.1, the first that carries its size:
+// the smallest a caller may give.
+constexpr std::size_t kFirstOptionsSize = offsetof(rirevade_draw_options, background_len) + sizeof(size_t);
+
+}  // namespace
+
 rirevade_status rirevade_draw_options_init(rirevade_draw_options* options) {
   if (options == nullptr) return RIREVADE_NULL;
   const RirEvade::DrawOptions defaults;
+  options->size = sizeof(rirevade_draw_options);
   options->fit = RIREVADE_FIT_ENTITIES;
   options->width = defaults.width;
   options->height = defaults.height;
@@ -22,10 +33,16 @@ rirevade_status rirevade_draw_options_init(rirevade_draw_options* options) {
 rirevade_status rirevade_draw_svg(const rirevade_exchange* ex, const rirevade_draw_options* options, char** svg,
                                   size_t* svg_len, rirevade_draw_view* view) {
   if (svg != nullptr) *svg = nullptr;
-  if (svg_len == nullptr) return RIREVADE_NULL;
-  return Read(ex, svg, [&](const rirevade_exchange& e) {
+  return ReadGiven(ex, svg != nullptr && svg_len != nullptr, [&](const rirevade_exchange& e) {
     RirEvade::DrawOptions o;
     if (options != nullptr) {
+      // Fields a later version adds will keep their defaults for a smaller size.
+      if (options->size < kFirstOptionsSize || options->size > sizeof(rirevade_draw_options)) {
+        return Fail(e, RIREVADE_RANGE,
+                    "the draw options' size " + std::to_string(options->size) + " is none this library knows (" +
+                        std::to_string(kFirstOptionsSize) + " to " + std::to_string(sizeof(rirevade_draw_options)) +
+                        "): set it with rirevade_draw_options_init");
+      }
       if (options->fit != RIREVADE_FIT_ENTITIES && options->fit != RIREVADE_FIT_PAPER) return RIREVADE_RANGE;
       o.fit = options->fit == RIREVADE_FIT_PAPER ? RirEvade::DrawOptions::Fit::Paper
                                                  : RirEvade::DrawOptions::Fit::Entities;

@@ -1,10 +1,12 @@
-// The handle's life: creating, reading, saving, releasing; statuses and the
-// library's version.
+// The handle's life: creating, reading, saving, releasing; where the
+// exchange file is; statuses and the library's version.
 #include <memory>
 #include <new>
 
 #include "Exchange.h"
+#include "MyFunc/MyFunc.h"
 #include "Texts.h"
+#include "platform/Platform.h"
 
 namespace rirevade_capi {
 
@@ -18,16 +20,12 @@ rirevade_status CurrentException() noexcept {
   }
 }
 
-rirevade_utf8 Text(const rirevade_exchange& ex, const std::u16string& s) {
-  if (s.empty()) return {"", 0};
-  auto it = ex.texts.find(&s);
-  if (it == ex.texts.end()) it = ex.texts.emplace(&s, ToUtf8(s)).first;
-  return {it->second.c_str(), it->second.size()};
-}
+rirevade_utf8 Text(const rirevade_exchange& ex, const std::u16string& s) { return ex.texts.Get(s); }
 
 }  // namespace rirevade_capi
 
 using namespace rirevade_capi;
+using MyFunc::platform::FileFailureNote;
 
 const char* rirevade_version(void) { return RIREVADE_VERSION; }
 
@@ -49,28 +47,29 @@ const char* rirevade_status_text(rirevade_status status) {
 }
 
 rirevade_status rirevade_new(rirevade_exchange** out) {
-  if (out == nullptr) return RIREVADE_NULL;
+  if (out == nullptr) return FailAlone(RIREVADE_NULL);
   *out = nullptr;
   try {
     *out = new rirevade_exchange;
     return RIREVADE_OK;
   } catch (...) {
-    return CurrentException();
+    return FailAlone(CurrentException());
   }
 }
 
 rirevade_status rirevade_open(const char* path, size_t len, rirevade_exchange** out) {
-  if (out == nullptr) return RIREVADE_NULL;
+  if (out == nullptr) return FailAlone(RIREVADE_NULL);
   *out = nullptr;
   try {
     std::u16string p;
-    if (rirevade_status status = PathArgument(path, len, p)) return status;
+    if (rirevade_status status = PathArgument(path, len, p)) return FailAlone(status);
     auto ex = std::make_unique<rirevade_exchange>();
-    if (!ex->jg.OpenTempFile(p)) return RIREVADE_NOT_FOUND;
+    FileFailureNote note;
+    if (!ex->jg.OpenTempFile(p)) return FailAlone(RIREVADE_NOT_FOUND, FileFailure(true, p, note));
     *out = ex.release();
     return RIREVADE_OK;
   } catch (...) {
-    return CurrentException();
+    return FailAlone(CurrentException());
   }
 }
 
@@ -78,20 +77,49 @@ rirevade_status rirevade_read(rirevade_exchange* ex, const char* path, size_t le
   return Change(ex, [&](RirEvade::TJGdata& jg) {
     std::u16string p;
     if (rirevade_status status = PathArgument(path, len, p)) return status;
-    return jg.OpenTempFile(p) ? RIREVADE_OK : RIREVADE_NOT_FOUND;
+    FileFailureNote note;
+    if (jg.OpenTempFile(p)) return RIREVADE_OK;
+    return Fail(*ex, RIREVADE_NOT_FOUND, FileFailure(true, p, note));
   });
 }
 
 rirevade_status rirevade_save(rirevade_exchange* ex, const char* path, size_t len) {
   if (ex == nullptr) return RIREVADE_NULL;
-  if (ex->freed) return RIREVADE_MISUSE;
+  ex->failureTold = false;
+  if (ex->freed) return Finish(*ex, RIREVADE_MISUSE);
   // Writing changes nothing of the exchange: the texts handed out stay.
   try {
     std::u16string p;
-    if (rirevade_status status = PathArgument(path, len, p)) return status;
-    return ex->jg.SaveTempFile(p) ? RIREVADE_OK : RIREVADE_WRITE_FAILED;
+    if (rirevade_status status = PathArgument(path, len, p)) return Finish(*ex, status);
+    FileFailureNote note;
+    if (ex->jg.SaveTempFile(p)) return RIREVADE_OK;
+    return Fail(*ex, RIREVADE_WRITE_FAILED, FileFailure(false, p, note));
   } catch (...) {
-    return CurrentException();
+    return Finish(*ex, CurrentException());
+  }
+}
+
+rirevade_status rirevade_exchange_file_path(rirevade_utf8* out) {
+  if (out == nullptr) return FailAlone(RIREVADE_NULL);
+  // The program's path does not change while it runs: computed once.
+  struct Path {
+    std::string utf8;
+    bool wellFormed;
+  };
+  try {
+    static const Path path = [] {
+      const std::u16string p = RirEvade::ExchangeFilePath();
+      Path made{ToUtf8(p), false};
+      made.wellFormed = MyFunc::Utf8ToUtf16(made.utf8) == p;
+      return made;
+    }();
+    if (!path.wellFormed) {
+      return FailAlone(RIREVADE_BAD_UTF8, "the program's path holds a lone surrogate, which UTF-8 cannot spell");
+    }
+    *out = rirevade_utf8{path.utf8.c_str(), path.utf8.size()};
+    return RIREVADE_OK;
+  } catch (...) {
+    return FailAlone(CurrentException());
   }
 }
 

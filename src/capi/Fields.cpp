@@ -127,9 +127,8 @@ rirevade_status rirevade_get_pline(const rirevade_exchange* ex, int32_t i, rirev
 }
 
 rirevade_status rirevade_get_build_colours(const rirevade_exchange* ex, int32_t* aCol, int32_t* aSCol) {
-  if (ex == nullptr) return RIREVADE_NULL;
-  if (ex->freed) return RIREVADE_MISUSE;
-  if (aCol != nullptr) *aCol = ex->jg.aCol;
-  if (aSCol != nullptr) *aSCol = ex->jg.aSCol;
-  return RIREVADE_OK;
+  return ReadGiven(ex, true, [&](const rirevade_exchange& e) {
+    if (aCol != nullptr) *aCol = e.jg.aCol;
+    if (aSCol != nullptr) *aSCol = e.jg.aSCol;
+  });
 }

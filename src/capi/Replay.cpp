@@ -1,35 +1,56 @@
-// Replaying the stored entities, and the Escape probe the replay polls.
-#include <atomic>
-
+// Replaying the stored entities, and the Escape probe of each exchange that
+// its replays poll.
 #include "Exchange.h"
 #include "MyFunc/MyFunc.h"
+#include "platform/Platform.h"
 
 using namespace rirevade_capi;
 using RirEvade::TJGdata;
 
 namespace {
 
-std::atomic<rirevade_escape_probe> g_probe{nullptr};
+// The exchange whose replay runs on this thread, if any.
+thread_local const rirevade_exchange* t_replaying = nullptr;
 
+// The library's Escape check, in force for the whole process (this library
+// holds its own copy of the common routines, so it answers to nobody else):
+// the probe of the exchange replayed on the calling thread, else the
+// keyboard. A replay on another thread asks its own exchange's probe.
 bool AskProbe() {
-  rirevade_escape_probe probe = g_probe.load();
-  return probe != nullptr && probe() != 0;
+  const rirevade_exchange* ex = t_replaying;
+  if (ex != nullptr && ex->probe != nullptr) return ex->probe(ex->probeContext) != 0;
+  return MyFunc::platform::EscapeKeyDown();
+}
+
+// Runs replay(jg) as a replay of ex, its probe answering for Escape.
+template <class F>
+rirevade_status Replay(rirevade_exchange* ex, F&& replay) noexcept {
+  return Change(ex, [&](TJGdata& jg) {
+    MyFunc::SetEscapeProbe(&AskProbe);
+    struct Replaying {
+      const rirevade_exchange* outer = t_replaying;
+      explicit Replaying(const rirevade_exchange* e) { t_replaying = e; }
+      ~Replaying() { t_replaying = outer; }
+    } replaying(ex);
+    replay(jg);
+  });
 }
 
 }  // namespace
 
 rirevade_status rirevade_s_ent_all(rirevade_exchange* ex, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                                    int32_t a6, int32_t a7, int32_t a8) {
-  return Change(ex, [&](TJGdata& jg) { jg.S_EntAll(a1, a2, a3, a4, a5, a6, a7, a8); });
+  return Replay(ex, [&](TJGdata& jg) { jg.S_EntAll(a1, a2, a3, a4, a5, a6, a7, a8); });
 }
 
 rirevade_status rirevade_s_ent_allp(rirevade_exchange* ex, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                                     int32_t a6, int32_t a7, int32_t a8) {
-  return Change(ex, [&](TJGdata& jg) { jg.S_EntAllp(a1, a2, a3, a4, a5, a6, a7, a8); });
+  return Replay(ex, [&](TJGdata& jg) { jg.S_EntAllp(a1, a2, a3, a4, a5, a6, a7, a8); });
 }
 
-rirevade_escape_probe rirevade_set_escape_probe(rirevade_escape_probe probe) {
-  rirevade_escape_probe before = g_probe.exchange(probe);
-  MyFunc::SetEscapeProbe(probe != nullptr ? &AskProbe : nullptr);
-  return before;
+rirevade_status rirevade_set_escape_probe(rirevade_exchange* ex, rirevade_escape_probe probe, void* context) {
+  return Change(ex, [&](TJGdata&) {
+    ex->probe = probe;
+    ex->probeContext = probe != nullptr ? context : nullptr;
+  });
 }

@@ -153,10 +153,10 @@ static class BindingTest {
         Equal(so.ri, 9.0, "so.ri");
         Equal(ex.BuildColours[1], 1 + 2 * 256 + 3 * 65536, "BuildColours[1]");
         int polls = 0;
-        Exchange.SetEscapeProbe(() => { ++polls; return false; });
+        ex.SetEscapeProbe(() => { ++polls; return false; });
         ex.S_Init();
         ex.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-        Exchange.SetEscapeProbe(null);
+        ex.SetEscapeProbe(null);
         Check(polls > 0, "the probe was asked");
         Check(Array.IndexOf(ex.Queue, "so 33 34 35 0.75 36 37 38 9") >= 0, "the solid replayed");
       }

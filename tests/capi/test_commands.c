@@ -70,7 +70,7 @@ static void attribute_commands(void) {
   CHECK_OK(rirevade_s_scol(ex, 65536 * 3 + 256 * 2 + 1));
   CHECK_OK(rirevade_s_scol_rgb(ex, 4, 5, 6));
   CHECK_OK(rirevade_s_attr(ex, 1 + 4 + 16));
-  CHECK_OK(rirevade_s_attr_flags(ex, false, true, false, true, false));
+  CHECK_OK(rirevade_s_attr_flags(ex, 0, 256, 0, -1, 0)); /* int32_t: every value but 0 is true */
   CHECK_OK(rirevade_s_attr_values(ex, 0, 0, 7, 0, -1));
   {
     const char* want[] = {"lgA",        "lyB",        "lc5",          "lt3",

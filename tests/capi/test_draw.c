@@ -28,6 +28,7 @@ static void the_sample_as_svg(void) {
   rirevade_free(svg);
 
   CHECK_OK(rirevade_draw_options_init(&o));
+  CHECK_INT(o.size, sizeof o);
   CHECK_INT(o.width, 1600);
   CHECK_INT(o.fit, RIREVADE_FIT_ENTITIES);
   o.fit = RIREVADE_FIT_PAPER;
@@ -47,6 +48,38 @@ static void the_sample_as_svg(void) {
   o.fit = 2;
   CHECK_STATUS(rirevade_draw_svg(ex, &o, &svg, &len, NULL), RIREVADE_RANGE);
   CHECK(svg == NULL);
+  rirevade_free(svg);
+  rirevade_close(ex);
+}
+
+/* The options carry their size: the sizes of this version and later ones
+ * pass, a size no version had is refused. */
+static void the_options_carry_their_size(void) {
+  static const size_t refused[] = {0, sizeof(rirevade_draw_options) - 1, sizeof(rirevade_draw_options) + 8};
+  rirevade_exchange* ex;
+  rirevade_draw_options o;
+  char* svg = NULL;
+  size_t len = 0, k;
+  CHECK_OK(rirevade_new(&ex));
+  CHECK_OK(rirevade_a_line(ex, 0, 0, 10, 10));
+  CHECK_OK(rirevade_draw_options_init(&o));
+  o.width = 100;
+  CHECK_OK(rirevade_draw_svg(ex, &o, &svg, &len, NULL));
+  rirevade_free(svg);
+  for (k = 0; k < sizeof refused / sizeof refused[0]; ++k) {
+    o.size = refused[k];
+    CHECK_STATUS(rirevade_draw_svg(ex, &o, &svg, &len, NULL), RIREVADE_RANGE);
+    CHECK(svg == NULL);
+    CHECK(strstr(rirevade_errmsg(ex), "rirevade_draw_options_init") != NULL);
+  }
+  rirevade_close(ex);
+}
+
+static void drawing_refuses_what_it_cannot_take(void) {
+  rirevade_exchange* ex;
+  char* svg = NULL;
+  size_t len = 0;
+  CHECK_OK(rirevade_open("../samples/utf8/JWC_TEMP.TXT", NTS, &ex));
   CHECK_STATUS(rirevade_draw_svg(ex, NULL, NULL, &len, NULL), RIREVADE_NULL);
   CHECK_STATUS(rirevade_draw_svg(ex, NULL, &svg, NULL, NULL), RIREVADE_NULL);
   CHECK_STATUS(rirevade_draw_svg(NULL, NULL, &svg, &len, NULL), RIREVADE_NULL);
@@ -59,5 +92,7 @@ static void the_sample_as_svg(void) {
 
 int main(void) {
   RUN(the_sample_as_svg);
+  RUN(the_options_carry_their_size);
+  RUN(drawing_refuses_what_it_cannot_take);
   return check_summary();
 }

@@ -1,8 +1,19 @@
 /* The handle's life: version and statuses, opening, reading, saving,
- * releasing, and the NULL exchange that every function refuses. */
+ * releasing, where the exchange file is, the reasons of failures, and the
+ * NULL exchange that every function refuses. */
 #include <stdlib.h>
 
 #include "check.h"
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #define UTF8_SAMPLE "../samples/utf8/JWC_TEMP.TXT"
 #define SJIS_SAMPLE "../samples/sjis/JWC_TEMP.TXT"
@@ -223,6 +234,21 @@ static void a_null_exchange_is_refused_everywhere(void) {
   rirevade_solidd sd;
   int32_t v;
   const rirevade_status want = RIREVADE_NULL;
+  /* The records handed in are read by no call here; zeroed all the same. */
+  memset(&e, 0, sizeof e);
+  memset(&li, 0, sizeof li);
+  memset(&ci, 0, sizeof ci);
+  memset(&ar, 0, sizeof ar);
+  memset(&tx, 0, sizeof tx);
+  memset(&pt, 0, sizeof pt);
+  memset(&mk, 0, sizeof mk);
+  memset(&dm, 0, sizeof dm);
+  memset(&bl, 0, sizeof bl);
+  memset(&s2, 0, sizeof s2);
+  memset(&s3, 0, sizeof s3);
+  memset(&s4, 0, sizeof s4);
+  memset(&sc, 0, sizeof sc);
+  memset(&sd, 0, sizeof sd);
 
   CHECK_STATUS(rirevade_new(NULL), want);
   CHECK_STATUS(rirevade_read(n, UTF8_SAMPLE, NTS), want);
@@ -274,7 +300,7 @@ static void a_null_exchange_is_refused_everywhere(void) {
   CHECK_STATUS(rirevade_s_scol(n, 1), want);
   CHECK_STATUS(rirevade_s_scol_rgb(n, 1, 2, 3), want);
   CHECK_STATUS(rirevade_s_attr(n, 1), want);
-  CHECK_STATUS(rirevade_s_attr_flags(n, true, false, false, false, false), want);
+  CHECK_STATUS(rirevade_s_attr_flags(n, 1, 0, 0, 0, 0), want);
   CHECK_STATUS(rirevade_s_attr_values(n, 1, 0, 0, 0, 0), want);
   CHECK_STATUS(rirevade_s_line(n, 0, 0, 1, 1), want);
   CHECK_STATUS(rirevade_s_pline_start(n), want);
@@ -323,10 +349,178 @@ static void a_null_exchange_is_refused_everywhere(void) {
   CHECK_STATUS(rirevade_a_solidd(n, 0, 0, 1, 1, 0, 0, 1, 1), want);
   CHECK_STATUS(rirevade_a_solido(n, 0, 0, 1, 1, 0, 0, 1, 0.5), want);
   CHECK_STATUS(rirevade_a_solidg(n, 0, 0, 1, 1, 0, 0, 1, 0.5), want);
+  CHECK_STATUS(rirevade_get_entities(cn, 0, 1, &e), want);
+  CHECK_STATUS(rirevade_get_lines(cn, 0, 1, &li), want);
+  CHECK_STATUS(rirevade_get_circles(cn, 0, 1, &ci), want);
+  CHECK_STATUS(rirevade_get_arcs(cn, 0, 1, &ar), want);
+  CHECK_STATUS(rirevade_get_texts(cn, 0, 1, &tx), want);
+  CHECK_STATUS(rirevade_get_points(cn, 0, 1, &pt), want);
+  CHECK_STATUS(rirevade_get_marks(cn, 0, 1, &mk), want);
+  CHECK_STATUS(rirevade_get_dims(cn, 0, 1, &dm), want);
+  CHECK_STATUS(rirevade_get_blocks(cn, 0, 1, &bl), want);
+  CHECK_STATUS(rirevade_get_solid2s(cn, 0, 1, &s2), want);
+  CHECK_STATUS(rirevade_get_solid3s(cn, 0, 1, &s3), want);
+  CHECK_STATUS(rirevade_get_solid4s(cn, 0, 1, &s4), want);
+  CHECK_STATUS(rirevade_get_solidcs(cn, 0, 1, &sc), want);
+  CHECK_STATUS(rirevade_get_solides(cn, 0, 1, &sc), want);
+  CHECK_STATUS(rirevade_get_solidos(cn, 0, 1, &sd), want);
+  CHECK_STATUS(rirevade_get_solidgs(cn, 0, 1, &sd), want);
+  CHECK_STATUS(rirevade_set_line(n, 0, &li), want);
+  CHECK_STATUS(rirevade_set_circle(n, 0, &ci), want);
+  CHECK_STATUS(rirevade_set_arc(n, 0, &ar), want);
+  CHECK_STATUS(rirevade_set_text(n, 0, &tx), want);
+  CHECK_STATUS(rirevade_set_point(n, 0, &pt), want);
+  CHECK_STATUS(rirevade_set_mark(n, 0, &mk), want);
+  CHECK_STATUS(rirevade_set_dim(n, 0, &dm), want);
+  CHECK_STATUS(rirevade_set_block(n, 0, &bl), want);
+  CHECK_STATUS(rirevade_set_solid2(n, 0, &s2), want);
+  CHECK_STATUS(rirevade_set_solid3(n, 0, &s3), want);
+  CHECK_STATUS(rirevade_set_solid4(n, 0, &s4), want);
+  CHECK_STATUS(rirevade_set_solidc(n, 0, &sc), want);
+  CHECK_STATUS(rirevade_set_solide(n, 0, &sc), want);
+  CHECK_STATUS(rirevade_set_solido(n, 0, &sd), want);
+  CHECK_STATUS(rirevade_set_solidg(n, 0, &sd), want);
+  CHECK_STATUS(rirevade_set_entity(n, 0, &e), want);
+  CHECK_STATUS(rirevade_remove_entities(n, NULL, 0), want);
+  CHECK_STATUS(rirevade_set_escape_probe(n, NULL, NULL), want);
+  CHECK(rirevade_errmsg(cn) != NULL); /* the thread's reason */
   rirevade_close(n);
 }
 
-int main(void) {
+/* The reason is the text want, or, where want ends in "*", begins with it. */
+static int reason_is(const char* got, const char* want) {
+  size_t n = strlen(want);
+  int same = n > 0 && want[n - 1] == '*' ? strncmp(got, want, n - 1) == 0 : strcmp(got, want) == 0;
+  if (!same) printf("  the reason is \"%s\", expected \"%s\"\n", got, want);
+  return same;
+}
+
+/* rirevade_errmsg tells which path failed and what the system said, on the
+ * exchange or, for the calls without one, on the thread. */
+static void failures_tell_their_reasons(void) {
+  rirevade_exchange* ex = NULL;
+  rirevade_findings* f = NULL;
+  CHECK_STATUS(rirevade_open("no-such-file.txt", NTS, &ex), RIREVADE_NOT_FOUND);
+  CHECK(reason_is(rirevade_errmsg(NULL), "cannot read \"no-such-file.txt\": no such file or folder"));
+  CHECK_STATUS(rirevade_open(".", NTS, &ex), RIREVADE_NOT_FOUND);
+  CHECK(reason_is(rirevade_errmsg(NULL), "cannot read \".\": is a folder"));
+  CHECK_STATUS(rirevade_open_checked("none/x.txt", NTS, &ex, &f), RIREVADE_NOT_FOUND);
+  CHECK(reason_is(rirevade_errmsg(NULL), "cannot read \"none/x.txt\": no such file or folder"));
+  CHECK_STATUS(rirevade_audit_answer_file("", NTS, &f), RIREVADE_NOT_FOUND);
+  CHECK(reason_is(rirevade_errmsg(NULL), "cannot read \"\": the path is empty"));
+  CHECK_STATUS(rirevade_open("\xff", NTS, &ex), RIREVADE_BAD_UTF8);
+  CHECK(reason_is(rirevade_errmsg(NULL), rirevade_status_text(RIREVADE_BAD_UTF8)));
+
+  CHECK_OK(rirevade_new(&ex));
+  CHECK(reason_is(rirevade_errmsg(ex), ""));
+  CHECK_STATUS(rirevade_read(ex, "missing.txt", NTS), RIREVADE_NOT_FOUND);
+  CHECK(reason_is(rirevade_errmsg(ex), "cannot read \"missing.txt\": no such file or folder"));
+  CHECK_STATUS(rirevade_save(ex, "no-such-folder/answer.txt", NTS), RIREVADE_WRITE_FAILED);
+  CHECK(reason_is(rirevade_errmsg(ex), "cannot write \"no-such-folder/answer.txt\": no such file or folder"));
+  CHECK_STATUS(rirevade_save(ex, "..", NTS), RIREVADE_WRITE_FAILED);
+  CHECK(reason_is(rirevade_errmsg(ex), "cannot write \"..\": is a folder"));
+  /* A call that succeeds leaves the reason; the next failure replaces it. */
+  CHECK_OK(rirevade_s_line(ex, 0, 0, 1, 1));
+  CHECK(reason_is(rirevade_errmsg(ex), "cannot write \"..\": is a folder"));
+  CHECK_STATUS(rirevade_get_line(ex, 5, NULL), RIREVADE_NULL);
+  CHECK(reason_is(rirevade_errmsg(ex), rirevade_status_text(RIREVADE_NULL)));
+  /* The thread's reason is the exchange-less calls' alone. */
+  CHECK(reason_is(rirevade_errmsg(NULL), rirevade_status_text(RIREVADE_BAD_UTF8)));
+  rirevade_close(ex);
+}
+
+/* A place the plug-in may not write: a read-only file (Windows; Wine lets
+ * one be replaced, so there it is not tried), a folder of root's that the
+ * plug-in, as another user, may not write into (POSIX, run as root), or a
+ * folder closed to its owner (POSIX). On Windows also a file that another
+ * program holds open without sharing it. */
+#ifdef _WIN32
+static int under_wine(void) {
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll != NULL && GetProcAddress(ntdll, "wine_get_version") != NULL;
+}
+
+static void a_read_only_place_is_permission_denied(void) {
+  rirevade_exchange* ex;
+  HANDLE held;
+  CHECK_OK(rirevade_new(&ex));
+  if (under_wine()) {
+    printf("  (under Wine a read-only file can be replaced: not tried)\n");
+  } else {
+    CHECK_OK(rirevade_save(ex, "read-only.txt", NTS));
+    CHECK(SetFileAttributesW(L"read-only.txt", FILE_ATTRIBUTE_READONLY));
+    CHECK_STATUS(rirevade_save(ex, "read-only.txt", NTS), RIREVADE_WRITE_FAILED);
+    CHECK(reason_is(rirevade_errmsg(ex), "cannot write \"read-only.txt\": permission denied"));
+    SetFileAttributesW(L"read-only.txt", FILE_ATTRIBUTE_NORMAL);
+  }
+  held = CreateFileW(L"held.txt", GENERIC_READ | GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+  CHECK(held != INVALID_HANDLE_VALUE);
+  CHECK_STATUS(rirevade_save(ex, "held.txt", NTS), RIREVADE_WRITE_FAILED);
+  CHECK(reason_is(rirevade_errmsg(ex), "cannot write \"held.txt\": in use by another program"));
+  CloseHandle(held);
+  rirevade_close(ex);
+}
+#else
+static void a_read_only_place_is_permission_denied(void) {
+  pid_t pid;
+  int status = 0;
+  mkdir("closed", 0755);
+  chmod("closed", geteuid() == 0 ? 0755 : 0555);
+  fflush(stdout);
+  pid = fork();
+  if (pid == 0) {
+    rirevade_exchange* ex;
+    int ok;
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    if (rirevade_new(&ex) != RIREVADE_OK) _exit(4);
+    ok = rirevade_save(ex, "closed/answer.txt", NTS) == RIREVADE_WRITE_FAILED &&
+         reason_is(rirevade_errmsg(ex), "cannot write \"closed/answer.txt\": permission denied");
+    fflush(stdout);
+    _exit(ok ? 0 : 1);
+  }
+  CHECK(pid > 0 && waitpid(pid, &status, 0) == pid);
+  CHECK(WIFEXITED(status));
+  CHECK_INT(WEXITSTATUS(status), 0);
+  chmod("closed", 0755);
+}
+#endif
+
+/* The program's folder and "JWC_TEMP.TXT": the folder holds this program. */
+static void the_exchange_file_beside_the_program(const char* argv0) {
+  rirevade_utf8 path, again;
+  const char* base = argv0;
+  const char* p;
+  char program[4096];
+  FILE* f;
+  size_t folder;
+  for (p = argv0; *p; ++p)
+    if (*p == '/' || *p == '\\') base = p + 1;
+  CHECK_OK(rirevade_exchange_file_path(&path));
+  CHECK(path.len >= 12 && strcmp(path.data + path.len - 12, "JWC_TEMP.TXT") == 0 && path.data[path.len] == '\0');
+  folder = path.len - 12;
+  CHECK(folder > 0 && folder + strlen(base) + 5 < sizeof program);
+  if (folder == 0 || folder + strlen(base) + 5 >= sizeof program) return;
+  memcpy(program, path.data, folder);
+  strcpy(program + folder, base);
+  f = fopen(program, "rb");
+#ifdef _WIN32
+  if (f == NULL && strstr(base, ".exe") == NULL) {
+    strcat(program, ".exe");
+    f = fopen(program, "rb");
+  }
+#endif
+  CHECK(f != NULL);
+  if (f != NULL) fclose(f);
+  CHECK_OK(rirevade_exchange_file_path(&again));
+  CHECK(again.data == path.data && again.len == path.len);
+  CHECK_STATUS(rirevade_exchange_file_path(NULL), RIREVADE_NULL);
+}
+
+static const char* g_argv0 = "";
+static void exchange_file_path(void) { the_exchange_file_beside_the_program(g_argv0); }
+
+int main(int argc, char** argv) {
+  if (argc > 0) g_argv0 = argv[0];
   RUN(version_matches_the_project);
   RUN(every_status_has_its_own_text);
   RUN(open_reads_the_file_and_refuses_what_it_cannot_read);
@@ -335,5 +529,8 @@ int main(void) {
   RUN(paths_are_utf8_names_of_files);
   RUN(data_free_leaves_only_data_init_and_close);
   RUN(a_null_exchange_is_refused_everywhere);
+  RUN(failures_tell_their_reasons);
+  RUN(a_read_only_place_is_permission_denied);
+  RUN(exchange_file_path);
   return check_summary();
 }

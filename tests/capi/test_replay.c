@@ -4,14 +4,16 @@
 
 #define NTS RIREVADE_NUL_TERMINATED
 
-static int probe_calls;
-static int escape_down(void) {
-  ++probe_calls;
-  return 1;
-}
-static int escape_up(void) {
-  ++probe_calls;
-  return 0;
+/* A probe's context: how often it was asked, and its answer. */
+typedef struct probe_state {
+  int calls;
+  int down;
+} probe_state;
+
+static int ask(void* context) {
+  probe_state* state = (probe_state*)context;
+  ++state->calls;
+  return state->down;
 }
 
 static void replay_with_new_attributes(void) {
@@ -55,31 +57,49 @@ static void curve_groups_come_last_with_allp(void) {
   rirevade_close(ex);
 }
 
-static void escape_empties_the_queue(void) {
-  rirevade_exchange* ex;
+/* Each exchange's replays ask its own probe, with its own context; another
+ * exchange keeps the keyboard (never down in the tests). */
+static void each_exchange_has_its_escape_probe(void) {
+  rirevade_exchange* held;
+  rirevade_exchange* free_;
   rirevade_counts c;
-  CHECK_OK(rirevade_open("../samples/utf8/JWC_TEMP.TXT", NTS, &ex));
-  CHECK(rirevade_set_escape_probe(escape_up) == NULL);
-  probe_calls = 0;
-  CHECK_OK(rirevade_s_ent_all(ex, -1, -1, -1, -1, -1, -1, -1, 0));
-  CHECK(probe_calls > 0);
-  CHECK_OK(rirevade_get_counts(ex, &c));
+  probe_state up = {0, 0}, down = {0, 1};
+  CHECK_OK(rirevade_open("../samples/utf8/JWC_TEMP.TXT", NTS, &held));
+  CHECK_OK(rirevade_open("../samples/utf8/JWC_TEMP.TXT", NTS, &free_));
+
+  CHECK_OK(rirevade_set_escape_probe(held, ask, &up));
+  CHECK_OK(rirevade_s_ent_all(held, -1, -1, -1, -1, -1, -1, -1, 0));
+  CHECK(up.calls > 0);
+  CHECK_OK(rirevade_get_counts(held, &c));
   CHECK(c.t_MemN > 25);
 
-  CHECK(rirevade_set_escape_probe(escape_down) == escape_up);
-  probe_calls = 0;
-  CHECK_OK(rirevade_s_ent_allp(ex, -1, -1, -1, -1, -1, -1, -1, 0));
-  CHECK(probe_calls > 0);
-  CHECK_OK(rirevade_get_counts(ex, &c));
+  /* Escape down for `held` only: its queue is emptied, the other's is not. */
+  CHECK_OK(rirevade_set_escape_probe(held, ask, &down));
+  CHECK_OK(rirevade_s_ent_allp(held, -1, -1, -1, -1, -1, -1, -1, 0));
+  CHECK(down.calls > 0);
+  CHECK_OK(rirevade_get_counts(held, &c));
   CHECK(c.t_MemN < 25);
-  CHECK(rirevade_set_escape_probe(NULL) == escape_down);
-  CHECK(rirevade_set_escape_probe(NULL) == NULL);
-  rirevade_close(ex);
+  up.calls = down.calls = 0;
+  CHECK_OK(rirevade_s_ent_all(free_, -1, -1, -1, -1, -1, -1, -1, 0));
+  CHECK_OK(rirevade_get_counts(free_, &c));
+  CHECK(c.t_MemN > 25);
+  CHECK_INT(down.calls, 0);
+
+  /* NULL gives the keyboard back. */
+  CHECK_OK(rirevade_set_escape_probe(held, NULL, &down));
+  CHECK_OK(rirevade_stop(held));
+  CHECK_OK(rirevade_s_ent_all(held, -1, -1, -1, -1, -1, -1, -1, 0));
+  CHECK_INT(down.calls, 0);
+  CHECK_OK(rirevade_get_counts(held, &c));
+  CHECK(c.t_MemN > 25);
+  CHECK_STATUS(rirevade_set_escape_probe(NULL, ask, &up), RIREVADE_NULL);
+  rirevade_close(held);
+  rirevade_close(free_);
 }
 
 int main(void) {
   RUN(replay_with_new_attributes);
   RUN(curve_groups_come_last_with_allp);
-  RUN(escape_empties_the_queue);
+  RUN(each_exchange_has_its_escape_probe);
   return check_summary();
 }

@@ -1,4 +1,5 @@
 // File tests, the Escape probe, and UTF-8 conversion of the platform layer.
+#include <functional>
 #include <iterator>
 #include <new>
 #include <string>
@@ -131,6 +132,59 @@ TEST(Files, ReadWholeFile) {
   testsupport::WriteBytes(dir.File(u"f"), std::string("a\0b", 3));
   ASSERT_TRUE(platform::ReadWholeFile(dir.File(u"f"), bytes));
   EXPECT_EQ(bytes, std::string("a\0b", 3));
+}
+
+TEST(Files, FileFailureNoteTellsWhyTheFirstFailureHappened) {
+  ScratchDir dir;
+  const std::u16string missing = dir.File(u"missing.txt");
+  const std::u16string folder = dir.path().u16string();
+  std::string bytes;
+  struct Case {
+    const char* name;
+    std::function<bool()> fails;
+    const char* reason;  // the same words on every system
+  } cases[] = {
+      {"a missing file sought", [&] { return platform::IsFile(missing); }, "no such file or folder"},
+      {"a folder sought", [&] { return platform::IsFile(folder); }, "is a folder"},
+      {"a missing file read", [&] { return platform::ReadWholeFile(missing, bytes); }, "no such file or folder"},
+      {"a missing file opened", [&] { return platform::InputFile().Open(missing); }, "no such file or folder"},
+      {"a file written into a missing folder",
+       [&] { return platform::WriteFileReplacing(dir.File(u"none/out.txt"), "x"); }, "no such file or folder"},
+      {"a folder written", [&] { return platform::WriteFileReplacing(folder, "x"); }, "is a folder"},
+      {"a full disk",
+       [&] {
+         platform::SetWriteLimitForTesting(1);
+         const bool written = platform::WriteFileReplacing(dir.File(u"full.txt"), "xyz");
+         platform::SetWriteLimitForTesting(-1);
+         return written;
+       },
+       "disk full"},
+      {"a path holding a NUL", [&] { return platform::IsFile(std::u16string(u"a\0b", 3)); },
+       "the path holds a NUL or a lone surrogate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::FileFailureNote note;
+    EXPECT_FALSE(c.fails());
+    EXPECT_EQ(note.reason(), c.reason);
+    // A later failure does not replace the first.
+    EXPECT_FALSE(platform::IsFile(std::string(c.reason) == "is a folder" ? missing : folder));
+    EXPECT_EQ(note.reason(), c.reason);
+  }
+
+  platform::FileFailureNote outer;
+  EXPECT_TRUE(platform::WriteFileReplacing(dir.File(u"written.txt"), "x"));
+  EXPECT_FALSE(platform::RemoveFile(missing));
+  EXPECT_FALSE(platform::EmptyFile(missing));
+  EXPECT_EQ(outer.reason(), "");  // success, and clean-up routines, note nothing
+  {
+    platform::FileFailureNote inner;
+    EXPECT_FALSE(platform::IsFile(folder));
+    EXPECT_EQ(inner.reason(), "is a folder");
+  }
+  EXPECT_EQ(outer.reason(), "");
+  EXPECT_FALSE(platform::IsFile(missing));
+  EXPECT_EQ(outer.reason(), "no such file or folder");
 }
 
 namespace {

@@ -167,15 +167,16 @@ TEST(TempFileSave, FailedWritesLeaveNothingAndKeepTheQueue) {
     bool targetIsFolder;
     bool folderMissing;
     bool oldFileThere;
-    int lines = 100;  // 20000: about 300 KB, written in several pieces
+    const char* reason;  // why, as a note of the platform layer tells it
+    int lines = 100;     // 20000: about 300 KB, written in several pieces
   } cases[] = {
-      {"missing folder", -1, false, true, false},
-      {"target is a folder", -1, true, false, false},
-      {"disk full at once, over an old file", 0, false, false, true},
-      {"disk full after a few bytes, over an old file", 3, false, false, true},
-      {"disk full after a few bytes", 3, false, false, false},
-      {"disk full in the third piece, over an old file", 150000, false, false, true, 20000},
-      {"disk full in the third piece", 150000, false, false, false, 20000},
+      {"missing folder", -1, false, true, false, "no such file or folder"},
+      {"target is a folder", -1, true, false, false, "is a folder"},
+      {"disk full at once, over an old file", 0, false, false, true, "disk full"},
+      {"disk full after a few bytes, over an old file", 3, false, false, true, "disk full"},
+      {"disk full after a few bytes", 3, false, false, false, "disk full"},
+      {"disk full in the third piece, over an old file", 150000, false, false, true, "disk full", 20000},
+      {"disk full in the third piece", 150000, false, false, false, "disk full", 20000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,7 +192,10 @@ TEST(TempFileSave, FailedWritesLeaveNothingAndKeepTheQueue) {
     const Lines before = QueuedLines(g);
     {
       WriteLimit limit(c.writeLimit);
+      // The reason of the failed write, not of the clean-up after it.
+      MyFunc::platform::FileFailureNote note;
       EXPECT_FALSE(g.SaveTempFile(fn));
+      EXPECT_EQ(note.reason(), c.reason);
     }
     EXPECT_TRUE(Queued(g, before));
     if (c.folderMissing) {

@@ -19,7 +19,7 @@ from .errors import (
     RirEvadeError,
     WriteFailed,
 )
-from .exchange import Exchange, audit_answer, check, set_escape_probe
+from .exchange import Exchange, audit_answer, check, exchange_file_path
 from .records import (
     KINDS,
     Arc,
@@ -68,7 +68,7 @@ def _package_version():
 __version__ = _package_version()
 
 __all__ = [
-    "Exchange", "set_escape_probe", "check", "audit_answer", "Finding", "version", "version_number", "library_path",
+    "Exchange", "exchange_file_path", "check", "audit_answer", "Finding", "version", "version_number", "library_path",
     "RirEvadeError", "NotFound", "WriteFailed", "OutOfRange", "BadPath", "Misuse",
     "KINDS", "Attr", "Line", "Circle", "Arc", "Text", "Point", "Mark", "Dim", "Block",
     "Solid2", "Solid3", "Solid4", "SolidC", "SolidE", "SolidO", "SolidG",

@@ -5,7 +5,7 @@ import ctypes
 import operator
 import os
 import sys
-from ctypes import POINTER, Structure, c_bool, c_char_p, c_double, c_int, c_int32, c_size_t, c_void_p
+from ctypes import POINTER, Structure, c_char_p, c_double, c_int, c_int32, c_size_t, c_void_p
 
 # ---- finding the library ----------------------------------------------------
 
@@ -96,7 +96,7 @@ CCounts = _struct("CCounts", [(n, c_int32) for n in (
     "EntN EntLineN EntCircN EntArcN EntTextN EntPntN EntMarkN EntDimN EntBlkN EntSld2N EntSld3N "
     "EntSld4N EntSldCN EntSldEN EntSldON EntSldGN IPointN t_MemN t_PLineN").split()])
 CLayer = _struct("CLayer", "state:i name:t".split())
-CDrawOptions = _struct("CDrawOptions", "fit:i width:i height:i margin:i".split() +
+CDrawOptions = _struct("CDrawOptions", [("size", c_size_t)] + "fit:i width:i height:i margin:i".split() +
                        [("background", c_char_p), ("background_len", c_size_t)])
 CFinding = _struct("CFinding", "line:i item:i entity:i severity:i".split() +
                    [("code", c_char_p), ("message", c_char_p)])
@@ -127,10 +127,10 @@ def _checking_int32(f, at):
 
 # ---- prototypes ----------------------------------------------------------------
 
-EscapeProbe = ctypes.CFUNCTYPE(c_int)
+EscapeProbe = ctypes.CFUNCTYPE(c_int, c_void_p)
 
 _H = c_void_p
-_ARG = {"i": [c_int32], "d": [c_double], "b": [c_bool], "s": [c_char_p, c_size_t]}
+_ARG = {"i": [c_int32], "d": [c_double], "s": [c_char_p, c_size_t]}
 
 
 # Every declared function: name -> (argtypes, restype), as rirevade.h
@@ -140,7 +140,7 @@ PROTOTYPES = {}
 
 def _proto(name, args, restype=c_int):
     """Declares rirevade_<name>: args are the exchange handle ("h") and
-    argument letters (i int32, d double, b bool, s text), or ctypes types.
+    argument letters (i int32, d double, s text), or ctypes types.
     When it takes int32_t arguments, lib.rirevade_<name> becomes a function
     that checks them (int32) before the call."""
     f = getattr(lib, "rirevade_" + name)
@@ -173,6 +173,8 @@ _proto("save", "hs")
 _proto("close", "h", None)
 _proto("data_init", "h")
 _proto("data_free", "h")
+_proto("errmsg", "h", c_char_p)
+_proto("exchange_file_path", [POINTER(Utf8)])
 _proto("get_header", ["h", POINTER(CHeader)])
 _proto("get_current", ["h", POINTER(CCurrent)])
 _proto("get_counts", ["h", POINTER(CCounts)])
@@ -185,8 +187,11 @@ _proto("get_queue_line", ["hi", POINTER(Utf8)])
 _proto("get_pline", ["hi", POINTER(CPLine)])
 _proto("get_build_colours", ["h", POINTER(c_int32), POINTER(c_int32)])
 _proto("get_entity", ["hi", POINTER(CEntNo)])
+_proto("get_entities", ["hii", POINTER(CEntNo)])
+_proto("set_entity", ["hi", POINTER(CEntNo)])
+_proto("remove_entities", ["h", POINTER(c_int32), c_int32])
 _proto("get_sun_line", ["h", POINTER(CLine)])
-_proto("set_escape_probe", [EscapeProbe], EscapeProbe)
+_proto("set_escape_probe", ["h", EscapeProbe, c_void_p])
 _proto("draw_options_init", [POINTER(CDrawOptions)])
 _proto("draw_svg", ["h", POINTER(CDrawOptions), POINTER(c_void_p), POINTER(c_size_t), POINTER(CDrawView)])
 _proto("free", [c_void_p], None)
@@ -200,21 +205,26 @@ _proto("findings_count", [c_void_p], c_int32)
 _proto("findings_get", [c_void_p, c_int32, POINTER(CFinding)])
 _proto("findings_free", [c_void_p], None)
 
-# The getter of each entity kind and its struct.
+# Each entity kind's getter of one record and its struct, its getter of a
+# range of records, and its setter.
 ENTITY_GETTERS = {}
+ENTITY_RANGE_GETTERS = {}
+ENTITY_SETTERS = {}
 for _kind, (_name, _cstruct) in enumerate(
         [("line", CLine), ("circle", CCircle), ("arc", CArc), ("text", CText), ("point", CPoint),
          ("mark", CMark), ("dim", CDim), ("block", CBlock), ("solid2", CSolid2), ("solid3", CSolid3),
          ("solid4", CSolid4), ("solidc", CSolidC), ("solide", CSolidC), ("solido", CSolidD),
          ("solidg", CSolidD)], start=1):
     ENTITY_GETTERS[_kind] = (_proto("get_" + _name, ["hi", POINTER(_cstruct)]), _cstruct)
+    ENTITY_RANGE_GETTERS[_kind] = _proto("get_" + _name + "s", ["hii", POINTER(_cstruct)])
+    ENTITY_SETTERS[_kind] = _proto("set_" + _name, ["hi", POINTER(_cstruct)])
 
 # Commands and building operations: the exchange, then these arguments.
 COMMANDS = {
     "stop": "", "s_init": "", "send_mem": "s", "s_comment": "s", "s_area": "",
     "s_lgrp": "i", "s_lay": "i", "s_col": "ii", "s_ltp": "ii", "s_wid": "i", "s_mjs": "idddii",
     "s_mbs": "i", "s_font": "s", "s_pcol": "ii", "s_scol": "i", "s_scol_rgb": "iii",
-    "s_attr": "i", "s_attr_flags": "bbbbb", "s_attr_values": "iiiii",
+    "s_attr": "i", "s_attr_flags": "iiiii", "s_attr_values": "iiiii",
     "s_line": "dddd", "s_pline_start": "", "s_pline_end": "", "s_pline": "", "s_pline_reset": "",
     "s_pline_set": "dddd", "s_ten": "dd", "s_mark": "ddddi", "s_circle": "ddd", "s_arc": "ddddddd",
     "s_text": "idddds", "s_dim": "dddddddds", "s_solid2": "dddd", "s_solid3": "dddddd",
@@ -233,7 +243,7 @@ for _name, _args in COMMANDS.items():
 
 
 def version():
-    """The version of the loaded library, "1.0.0"."""
+    """The version of the loaded library, "1.1.0"."""
     return lib.rirevade_version().decode("ascii")
 
 

@@ -121,19 +121,29 @@ def audit_answer(answer):
     return _take_findings(handle)
 
 
-_escape_probe = None  # keeps the ctypes callback alive while it is in force
+def exchange_file_path():
+    """The exchange file of the running program: its folder and
+    "JWC_TEMP.TXT" (for a script, the interpreter's folder)."""
+    path = n.Utf8()
+    _check(_lib.rirevade_exchange_file_path(byref(path)))
+    return path.text()
 
 
-def set_escape_probe(probe):
-    """Makes the replay ask probe() (true for "Escape is down") instead of the
-    keyboard; None restores the keyboard. Returns the probe in force before.
-    For the whole process."""
-    global _escape_probe
-    before = _escape_probe
-    callback = n.EscapeProbe(lambda: 1 if probe() else 0) if probe is not None else n.EscapeProbe()
-    _lib.rirevade_set_escape_probe(callback)
-    _escape_probe = (probe, callback) if probe is not None else None
-    return before[0] if before else None
+def _to_c(cstruct, record, keep):
+    """The struct cstruct filled from the dataclass record; the UTF-8 bytes
+    of its texts go into keep, which must outlive the call."""
+    c = cstruct()
+    for name, ftype in cstruct._fields_:
+        v = getattr(record, name)
+        if ftype is n.Utf8:
+            data = _text_arg(v)
+            keep.append(data)
+            setattr(c, name, n.Utf8(ctypes.cast(ctypes.c_char_p(data), c_void_p), len(data)))
+        elif isinstance(ftype, type) and issubclass(ftype, ctypes.Structure):
+            setattr(c, name, _to_c(ftype, v, keep))
+        else:
+            setattr(c, name, v)
+    return c
 
 
 class Exchange:
@@ -157,6 +167,7 @@ class Exchange:
         self._adopt(handle, None, [])
 
     def _adopt(self, handle, path, findings):
+        self._probe = None  # the Escape probe and its ctypes callback, kept alive while in force
         self._lock = threading.Lock()
         self._owner = None  # the thread whose call is in the library
         self._h = handle
@@ -261,6 +272,16 @@ class Exchange:
             finally:
                 self._owner = None
 
+    def set_escape_probe(self, probe):
+        """Makes this exchange's replays ask probe() (true for "Escape is
+        down") instead of the keyboard; None restores the keyboard. Returns
+        the probe in force before. The probe may not call this exchange."""
+        before = self._probe
+        callback = n.EscapeProbe(lambda context: 1 if probe() else 0) if probe is not None else n.EscapeProbe()
+        self._using(lambda h: _check(_lib.rirevade_set_escape_probe(h, callback, None)))
+        self._probe = (probe, callback) if probe is not None else None
+        return before[0] if before else None
+
     def _get(self, cls, fn, cstruct, *args, bools=()):
         """The dataclass cls of the struct fn fills."""
         return self._using(lambda h: _record(cls, _fetch(h, fn, cstruct, *args), bools))
@@ -355,6 +376,22 @@ class Exchange:
         one turn on the exchange."""
         return self._using(lambda h: [_entity(h, *_index_entry(h, i)) for i in range(_counts(h).EntN)])
 
+    def set_record(self, no, record):
+        """Replaces record no (0-based) of the record's kind (record.KIND)
+        with record; the next replay gives it back so."""
+        setter = n.ENTITY_SETTERS[record.KIND]
+        cstruct = n.ENTITY_GETTERS[record.KIND][1]
+        keep = []
+        c = _to_c(cstruct, record, keep)
+        self._using(lambda h: _check(setter(h, no, byref(c))))
+
+    def remove_entities(self, indexes):
+        """Leaves the entities at these positions of the entity index out of
+        the index, so that no replay gives them back."""
+        positions = [n.int32(i) for i in indexes]
+        array = (c_int32 * len(positions))(*positions)
+        self._using(lambda h: _check(_lib.rirevade_remove_entities(h, array, len(positions))))
+
     # ---- drawing ----
 
     def draw_svg(self, fit="entities", width=1600, height=0, margin=16, background="#ffffff"):
@@ -365,7 +402,8 @@ class Exchange:
         if fit not in fits:
             raise ValueError("fit is 'entities' or 'paper', not %r" % (fit,))
         bg = _text_arg(background)
-        options = n.CDrawOptions(fits[fit], n.int32(width), n.int32(height), n.int32(margin), bg, len(bg))
+        options = n.CDrawOptions(ctypes.sizeof(n.CDrawOptions), fits[fit], n.int32(width), n.int32(height),
+                                 n.int32(margin), bg, len(bg))
         svg, length, view = c_void_p(), ctypes.c_size_t(), n.CDrawView()
         self._using(lambda h: _check(_lib.rirevade_draw_svg(h, byref(options), byref(svg), byref(length),
                                                              byref(view))))

@@ -101,6 +101,39 @@ void SetWriteLimitForTesting(std::int64_t limit) noexcept;
 // The full path of the running program; empty when the system does not tell.
 std::u16string ProgramPath();
 
+// ---- why a file routine failed ----------------------------------------------
+
+// While one lives, it keeps why the first file routine on its thread failed,
+// in the system's words ("no such file or folder", "is a folder",
+// "permission denied", "disk full", ...): IsFile, ReadWholeFile, InputFile
+// and WriteFileReplacing note their failures; RemoveFile and EmptyFile, which
+// clean up after a failure, do not. Only a routine's final failure counts,
+// not a way it tried first and left for another. Notes nest: an inner one
+// keeps the failures while it lives, then the outer one is in force again.
+// Without a note the routines note nothing and spend nothing on it.
+class FileFailureNote {
+ public:
+  FileFailureNote() noexcept;
+  ~FileFailureNote();
+  FileFailureNote(const FileFailureNote&) = delete;
+  FileFailureNote& operator=(const FileFailureNote&) = delete;
+
+  // The reason of the first failure noted; empty while none was.
+  const std::string& reason() const noexcept { return reason_; }
+
+ private:
+  friend void NoteFileFailure(std::string_view reason) noexcept;
+  FileFailureNote* outer_;
+  std::string reason_;
+};
+
+// True when a note is in force on this thread, so that a reason is worth
+// putting into words.
+bool FileFailureWanted() noexcept;
+
+// Gives the note in force the reason of a failure, when it has none yet.
+void NoteFileFailure(std::string_view reason) noexcept;
+
 // ---- memory -----------------------------------------------------------------
 
 // Readies the new, still untouched memory [data, data + bytes), which the

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <system_error>
 #include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,6 +20,42 @@ namespace MyFunc::platform {
 namespace {
 
 std::int64_t g_writeLimit = -1;
+
+// The reason of error code `code` (an errno value) in words.
+std::string Reason(int code) {
+  switch (code) {
+    case ENOENT: return "no such file or folder";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case EISDIR: return "is a folder";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case ENOSPC: return "disk full";
+    case EDQUOT: return "disk quota exceeded";
+    case EFBIG: return "file too large";
+    case EROFS: return "read-only file system";
+    case ENAMETOOLONG: return "name too long";
+    case ELOOP: return "too many symbolic links";
+    default: return std::generic_category().message(code);
+  }
+}
+
+// Notes a failure with error code `code` (nothing for 0, which no failing
+// call of the system left) and answers false.
+bool Fail(int code) {
+  if (code != 0 && FileFailureWanted()) NoteFileFailure(Reason(code));
+  return false;
+}
+
+// Notes a failure that the library found itself and answers false.
+bool Fail(const char* reason) {
+  NoteFileFailure(reason);
+  return false;
+}
+
+constexpr const char* kMalformedPath = "the path holds a NUL or a lone surrogate";
+
+// The reason a file of this mode is refused where a regular file is needed.
+const char* NotRegular(mode_t mode) { return S_ISDIR(mode) ? "is a folder" : "not a regular file"; }
 
 // The path as the system takes it; false when it holds a NUL, which would
 // end it early, or a lone surrogate, which UTF-8 cannot spell: either would
@@ -188,7 +225,10 @@ Outcome ReplaceThroughTemporary(const Place& target, const ByteProducer& produce
                                 std::optional<std::uint64_t>& size) {
   struct stat old;
   const bool exists = ::fstatat(target.folder(), target.name(), &old, 0) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return Outcome::Failed;
+  if (exists && !S_ISREG(old.st_mode)) {
+    Fail(NotRegular(old.st_mode));
+    return Outcome::Failed;
+  }
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -211,8 +251,9 @@ Outcome ReplaceThroughTemporary(const Place& target, const ByteProducer& produce
   } cleanup{target, temporary};
   Descriptor file(fd);
   Progress progress;
-  bool ok = WriteAll(fd, produce, progress);
-  if (!file.Close()) ok = false;
+  errno = 0;  // a producer that fails leaves no error code
+  bool ok = WriteAll(fd, produce, progress) || Fail(errno);
+  if (!file.Close()) ok = Fail(errno);
   if (ok && ::renameat(target.folder(), temporary.c_str(), target.folder(), target.name()) == 0) {
     cleanup.keep = true;
     return Outcome::Written;
@@ -242,10 +283,11 @@ bool WriteInPlace(int folder, const char* name, const ByteProducer& produce,
     fd = ::openat(folder, name, kInPlaceFlags | O_CREAT | O_EXCL, 0666);
     created = fd >= 0;
   }
-  if (fd < 0) return false;
+  if (fd < 0) return Fail(errno);
   Descriptor file(fd);
   struct stat old;
-  if (::fstat(fd, &old) != 0 || !S_ISREG(old.st_mode)) return false;
+  if (::fstat(fd, &old) != 0) return Fail(errno);
+  if (!S_ISREG(old.st_mode)) return Fail(NotRegular(old.st_mode));
   // Undone on every way out but success, also when produce throws.
   struct Undo {
     int fd;
@@ -269,24 +311,20 @@ bool WriteInPlace(int folder, const char* name, const ByteProducer& produce,
     size = counted;
   }
   Progress progress;
-  if (*size > progress.sizeLimit || *size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
-    errno = EFBIG;
-    return false;
-  }
+  if (*size > progress.sizeLimit || *size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+    return Fail(EFBIG);
   if (*size > 0) {
     undo.size = old.st_size;  // a reservation that fails half way may have grown the file
     const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(*size));
     // Where the file system cannot reserve room, the write goes ahead without.
-    if (error != 0 && error != EOPNOTSUPP && error != ENOSYS && error != EINVAL) {
-      errno = error;
-      return false;
-    }
+    if (error != 0 && error != EOPNOTSUPP && error != ENOSYS && error != EINVAL) return Fail(error);
   }
   undo.size = 0;  // from here on old bytes are overwritten
+  errno = 0;      // a producer that fails leaves no error code
   if (!WriteAll(fd, produce, progress) || ::ftruncate(fd, static_cast<off_t>(progress.written)) != 0)
-    return false;
+    return Fail(errno);
   undo.keep = true;
-  return file.Close();
+  return file.Close() || Fail(errno);
 }
 
 }  // namespace
@@ -310,7 +348,9 @@ std::u16string ProgramPath() {
 bool IsFile(const std::u16string& path) {
   std::string native;
   struct stat st;
-  return NativePath(path, native) && ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (!NativePath(path, native)) return Fail(kMalformedPath);
+  if (::stat(native.c_str(), &st) != 0) return Fail(errno);
+  return S_ISREG(st.st_mode) || Fail(NotRegular(st.st_mode));
 }
 
 bool RemoveFile(const std::u16string& path) {
@@ -322,33 +362,34 @@ bool RemoveFile(const std::u16string& path) {
 
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   std::string native;
-  if (!NativePath(path, native)) return false;
+  if (!NativePath(path, native)) return Fail(kMalformedPath);
   int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return Fail(errno);
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  const int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (error != 0) {
     ::close(fd);
-    return false;
+    return Fail(error);
   }
   std::string data;
   // One byte more than the file holds, so that the read that finds the end
   // needs no larger buffer (growing it would copy the whole file).
   data.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 0);
   std::size_t done = 0;
-  bool ok = true;
+  int readError = 0;
   for (;;) {
     if (done == data.size()) data.resize(data.size() + 65536);  // the file grew, or has no size
     ssize_t n = ::read(fd, &data[done], data.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
+      readError = errno;
       break;
     }
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  if (!ok) return false;
+  if (readError != 0) return Fail(readError);
   data.resize(done);
   bytes.swap(data);
   return true;
@@ -360,13 +401,15 @@ InputFile::~InputFile() {
 
 bool InputFile::Open(const std::u16string& path) {
   std::string native;
-  if (handle_ >= 0 || !NativePath(path, native)) return false;
+  if (handle_ >= 0) return false;
+  if (!NativePath(path, native)) return Fail(kMalformedPath);
   const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return Fail(errno);
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  const int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (error != 0) {
     ::close(fd);
-    return false;
+    return Fail(error);
   }
   handle_ = fd;
   return true;
@@ -377,12 +420,15 @@ std::int64_t InputFile::Read(char* data, std::size_t size) {
   for (;;) {
     const ssize_t n = ::read(static_cast<int>(handle_), data, size);
     if (n >= 0) return static_cast<std::int64_t>(n);
-    if (errno != EINTR) return -1;
+    if (errno != EINTR) {
+      Fail(errno);
+      return -1;
+    }
   }
 }
 
 bool InputFile::Rewind() {
-  return handle_ >= 0 && ::lseek(static_cast<int>(handle_), 0, SEEK_SET) == 0;
+  return handle_ >= 0 && (::lseek(static_cast<int>(handle_), 0, SEEK_SET) == 0 || Fail(errno));
 }
 
 // The bytes go to a temporary file that then replaces the target, so that
@@ -390,7 +436,7 @@ bool InputFile::Rewind() {
 // can be written, it is written in place.
 bool WriteFileReplacing(const std::u16string& path, const ByteProducer& produce) {
   std::string target;
-  if (!NativePath(path, target)) return false;
+  if (!NativePath(path, target)) return Fail(kMalformedPath);
   Place place;
   if (!FindTarget(target, place)) return WriteInPlace(AT_FDCWD, target.c_str(), produce, std::nullopt);
   std::optional<std::uint64_t> size;

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "MyFunc/MyFunc.h"
 #include "detail/Utf.h"
 #include "platform/Platform.h"
 
@@ -18,6 +19,49 @@ namespace MyFunc::platform {
 namespace {
 
 std::int64_t g_writeLimit = -1;
+
+// The reason of error code `code` (a GetLastError value) in words: the
+// common ones as on every system, the others as the system words them.
+std::string Reason(DWORD code) {
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return "no such file or folder";
+    case ERROR_ACCESS_DENIED: return "permission denied";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return "in use by another program";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return "disk full";
+    case ERROR_WRITE_PROTECT: return "write-protected";
+    case ERROR_FILENAME_EXCED_RANGE: return "name too long";
+    case ERROR_INVALID_NAME: return "invalid name";
+    default: break;
+  }
+  wchar_t* text = nullptr;
+  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                     FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::u16string words(reinterpret_cast<const char16_t*>(text), n);
+  LocalFree(text);
+  while (!words.empty() && (words.back() == u'\r' || words.back() == u'\n' || words.back() == u'.' ||
+                            words.back() == u' '))
+    words.pop_back();
+  return words.empty() ? "system error " + std::to_string(code) : MyFunc::Utf16ToUtf8(words);
+}
+
+// Notes a failure with error code `code` (nothing for 0, which no failing
+// call of the system left) and answers false.
+bool Fail(DWORD code) {
+  if (code != 0 && FileFailureWanted()) NoteFileFailure(Reason(code));
+  return false;
+}
+
+// Notes a failure that the library found itself and answers false.
+bool Fail(const char* reason) {
+  NoteFileFailure(reason);
+  return false;
+}
+
+constexpr const char* kMalformedPath = "the path holds a NUL or a lone surrogate";
 
 // ReadFile and WriteFile move at most this many bytes per call.
 constexpr std::size_t kMaxTransfer = std::size_t{1} << 30;
@@ -84,7 +128,10 @@ bool WritePiece(HANDLE h, std::string_view piece, std::uint64_t& written) {
     std::size_t chunk = std::min(piece.size() - done, kMaxTransfer);
     if (g_writeLimit >= 0) {
       const auto limit = static_cast<std::uint64_t>(g_writeLimit);
-      if (limit <= written) return false;  // as a full disk
+      if (limit <= written) {
+        SetLastError(ERROR_DISK_FULL);  // as a full disk
+        return false;
+      }
       chunk = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, limit - written));
     }
     DWORD n = 0;
@@ -194,6 +241,7 @@ Outcome ReplaceThroughTemporary(const std::wstring& target, const ByteProducer& 
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     attributes = FILE_ATTRIBUTE_NORMAL;
   } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    Fail("is a folder");
     return Outcome::Failed;
   } else {
     constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
@@ -222,8 +270,9 @@ Outcome ReplaceThroughTemporary(const std::wstring& target, const ByteProducer& 
   } cleanup{temporary};
   Handle file(h);
   std::uint64_t written = 0;
-  bool ok = WriteAll(h, produce, written);
-  if (!file.Close()) ok = false;
+  SetLastError(0);  // a producer that fails leaves no error code
+  bool ok = WriteAll(h, produce, written) || Fail(GetLastError());
+  if (!file.Close()) ok = Fail(GetLastError());
   if (ok && MoveFileExW(temporary.c_str(), target.c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     cleanup.keep = true;
@@ -260,10 +309,11 @@ bool WriteInPlace(const wchar_t* path, const ByteProducer& produce, std::optiona
                     nullptr);
     created = h != INVALID_HANDLE_VALUE && GetLastError() != ERROR_ALREADY_EXISTS;
   }
-  if (h == INVALID_HANDLE_VALUE) return false;
+  if (h == INVALID_HANDLE_VALUE) return Fail(GetLastError());
   Handle file(h);
   LARGE_INTEGER old;
-  if (GetFileType(h) != FILE_TYPE_DISK || !GetFileSizeEx(h, &old)) return false;
+  if (GetFileType(h) != FILE_TYPE_DISK) return Fail("not a regular file");
+  if (!GetFileSizeEx(h, &old)) return Fail(GetLastError());
   // Undone on every way out but success, also when produce throws.
   struct Undo {
     HANDLE h;
@@ -285,7 +335,7 @@ bool WriteInPlace(const wchar_t* path, const ByteProducer& produce, std::optiona
     if (!CountBytes(produce, counted)) return false;
     size = counted;
   }
-  if (*size > static_cast<std::uint64_t>(std::numeric_limits<LONGLONG>::max())) return false;
+  if (*size > static_cast<std::uint64_t>(std::numeric_limits<LONGLONG>::max())) return Fail("file too large");
   if (*size > static_cast<std::uint64_t>(old.QuadPart)) {
     // Room beyond the end of the file; a smaller allocation would cut it.
     undo.size = old.QuadPart;
@@ -297,14 +347,15 @@ bool WriteInPlace(const wchar_t* path, const ByteProducer& produce, std::optiona
       const DWORD error = GetLastError();
       if (error != ERROR_INVALID_PARAMETER && error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION &&
           error != ERROR_CALL_NOT_IMPLEMENTED)
-        return false;
+        return Fail(error);
     }
   }
   undo.size = 0;  // from here on old bytes are overwritten
   std::uint64_t written = 0;
-  if (!WriteAll(h, produce, written) || !CutTo(h, written)) return false;
+  SetLastError(0);  // a producer that fails leaves no error code
+  if (!WriteAll(h, produce, written) || !CutTo(h, written)) return Fail(GetLastError());
   undo.keep = true;
-  return file.Close();
+  return file.Close() || Fail(GetLastError());
 }
 
 }  // namespace
@@ -326,8 +377,9 @@ std::u16string ProgramPath() {
 bool IsFile(const std::u16string& path) {
   const wchar_t* wide = nullptr;
   DWORD attributes = 0;
-  return Wide(path, wide) && TargetAttributes(wide, attributes) &&
-         !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  if (!Wide(path, wide)) return Fail(kMalformedPath);
+  if (!TargetAttributes(wide, attributes)) return Fail(GetLastError());
+  return !(attributes & FILE_ATTRIBUTE_DIRECTORY) || Fail("is a folder");
 }
 
 bool RemoveFile(const std::u16string& path) {
@@ -339,32 +391,33 @@ bool RemoveFile(const std::u16string& path) {
 
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   const wchar_t* wide = nullptr;
-  if (!Wide(path, wide)) return false;
+  if (!Wide(path, wide)) return Fail(kMalformedPath);
   // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened.
   HANDLE h = CreateFileW(wide, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
                          nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
+  if (h == INVALID_HANDLE_VALUE) return Fail(GetLastError());
   std::string data;
   LARGE_INTEGER size;
   // One byte more than the file holds, so that the read that finds the end
   // needs no larger buffer (growing it would copy the whole file).
   if (GetFileSizeEx(h, &size) && size.QuadPart > 0) data.resize(static_cast<std::size_t>(size.QuadPart) + 1);
   std::size_t done = 0;
-  bool ok = true;
+  DWORD error = ERROR_SUCCESS;
   for (;;) {
     if (done == data.size()) data.resize(data.size() + 65536);  // the file grew, or has no size
     DWORD chunk = static_cast<DWORD>(std::min(data.size() - done, kMaxTransfer));
     DWORD read = 0;
     if (!ReadFile(h, &data[done], chunk, &read, nullptr)) {
-      ok = false;
+      error = GetLastError();
+      if (error == ERROR_SUCCESS) error = ERROR_READ_FAULT;
       break;
     }
     if (read == 0) break;
     done += read;
   }
   CloseHandle(h);
-  if (!ok) return false;
+  if (error != ERROR_SUCCESS) return Fail(error);
   data.resize(done);
   bytes.swap(data);
   return true;
@@ -376,12 +429,13 @@ InputFile::~InputFile() {
 
 bool InputFile::Open(const std::u16string& path) {
   const wchar_t* wide = nullptr;
-  if (handle_ != -1 || !Wide(path, wide)) return false;
+  if (handle_ != -1) return false;
+  if (!Wide(path, wide)) return Fail(kMalformedPath);
   // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened.
   HANDLE h = CreateFileW(wide, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
                          nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
+  if (h == INVALID_HANDLE_VALUE) return Fail(GetLastError());
   handle_ = reinterpret_cast<std::intptr_t>(h);
   return true;
 }
@@ -390,14 +444,17 @@ std::int64_t InputFile::Read(char* data, std::size_t size) {
   if (handle_ == -1) return -1;
   DWORD read = 0;
   const auto chunk = static_cast<DWORD>(std::min(size, kMaxTransfer));
-  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), data, chunk, &read, nullptr)) return -1;
+  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), data, chunk, &read, nullptr)) {
+    Fail(GetLastError());
+    return -1;
+  }
   return static_cast<std::int64_t>(read);
 }
 
 bool InputFile::Rewind() {
   LARGE_INTEGER zero{};
   return handle_ != -1 &&
-         SetFilePointerEx(reinterpret_cast<HANDLE>(handle_), zero, nullptr, FILE_BEGIN) != 0;
+         (SetFilePointerEx(reinterpret_cast<HANDLE>(handle_), zero, nullptr, FILE_BEGIN) != 0 || Fail(GetLastError()));
 }
 
 // The bytes go to a temporary file that then replaces the target, so that
@@ -405,7 +462,7 @@ bool InputFile::Rewind() {
 // can be written, it is written in place.
 bool WriteFileReplacing(const std::u16string& path, const ByteProducer& produce) {
   const wchar_t* wide = nullptr;
-  if (!Wide(path, wide)) return false;
+  if (!Wide(path, wide)) return Fail(kMalformedPath);
   const std::wstring target = FindTarget(wide);
   std::optional<std::uint64_t> size;
   if (!target.empty()) {

@@ -2,6 +2,7 @@
 and the entities as dataclasses, commands as methods."""
 
 import os
+import sys
 
 import pytest
 
@@ -17,6 +18,13 @@ def test_library_version_and_lookup():
     assert rirevade.version_number() == major * 1000000 + minor * 1000 + patch
     assert rirevade.__version__ == expected
     assert "rirevade" in rirevade.library_path()
+
+
+def test_exchange_file_beside_the_program():
+    # For a script, the program is the interpreter.
+    path = rirevade.exchange_file_path()
+    assert os.path.basename(path) == "JWC_TEMP.TXT"
+    assert os.path.samefile(os.path.dirname(path), os.path.dirname(os.path.realpath(sys.executable)))
 
 
 def test_open_read_save_and_close(utf8_sample, tmp_path):
@@ -132,13 +140,13 @@ def test_replay_and_the_escape_probe(utf8_sample):
     calls = []
     with Exchange.open(utf8_sample) as ex:
         ex.s_init()
-        assert rirevade.set_escape_probe(lambda: calls.append(1) or False) is None
+        assert ex.set_escape_probe(lambda: calls.append(1) or False) is None
         ex.s_ent_allp(-1, -1, 6, -1, -1, 6, -1, 0)
         assert calls and ex.queue[-1] == "#" and "lc6" in ex.queue
-        assert rirevade.set_escape_probe(lambda: True) is not None
+        assert ex.set_escape_probe(lambda: True) is not None
         ex.s_ent_all(-1, -1, -1, -1, -1, -1, -1, 0)
         assert len(ex.queue) < 25
-        rirevade.set_escape_probe(None)
+        ex.set_escape_probe(None)
 
 
 def test_drawing_as_svg(utf8_sample):

@@ -60,11 +60,8 @@ def test_close_during_a_replay_waits_for_it_then_every_call_raises(utf8_sample):
             seen["call from the probe refused"] = True
         return False
 
-    rirevade.set_escape_probe(probe)
-    try:
-        ex.s_ent_all(-1, -1, 6, -1, -1, 6, -1, 0)
-    finally:
-        rirevade.set_escape_probe(None)
+    ex.set_escape_probe(probe)
+    ex.s_ent_all(-1, -1, 6, -1, -1, 6, -1, 0)
     seen.pop("closer").join()
     assert seen == {"closed during the replay": False, "call from the probe refused": True}
     calls = [lambda: ex.counts, ex.entities, lambda: ex.entity(0), lambda: ex.s_line(0, 0, 1, 1), ex.stop,
