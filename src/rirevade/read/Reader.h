@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MyFunc/MyFunc.h"
+#include "detail/UnitSearch.h"
 #include "platform/Platform.h"
 #include "RirEvade/Finding.h"
 #include "RirEvade/RirEvade.h"
@@ -126,7 +127,8 @@ class TextPieces {
 
 // ---- splitting a line into items ----
 
-// The items of one line: views into the line's own (compacted) units.
+// The items of one line: views into the line's own units (an item from which
+// control units were dropped is compacted in place).
 class LineItems {
  public:
   // A line holds at most this many items; items past the last are dropped.
@@ -137,10 +139,10 @@ class LineItems {
   // Item k, or the empty text for k at or beyond the count.
   std::u16string_view operator[](std::size_t k) const {
     if (k >= count_) return std::u16string_view();
-    return std::u16string_view(base_ + start_[k], start_[k + 1] - start_[k]);
+    return std::u16string_view(base_ + begin_[k], end_[k] - begin_[k]);
   }
   // True for an empty line: a single empty item.
-  bool Empty() const { return count_ == 1 && start_[1] == 0; }
+  bool Empty() const { return count_ == 1 && end_[0] == begin_[0]; }
   // True when items past the last were dropped.
   bool Cut() const { return cut_; }
 
@@ -151,7 +153,8 @@ class LineItems {
   const char16_t* base_ = nullptr;
   std::size_t count_ = 0;
   bool cut_ = false;
-  std::array<std::size_t, kMaxItems + 1> start_{};
+  std::array<std::size_t, kMaxItems> begin_{};
+  std::array<std::size_t, kMaxItems> end_{};
 };
 
 // Splits the units from line up to end into items. Blanks and tabs separate
@@ -159,49 +162,51 @@ class LineItems {
 // double quote or "=" switches the rest of the line to verbatim, where blanks
 // and quotes belong to the item (the opening quote itself is dropped, "=" is
 // kept); control units are dropped, every other unit is kept, surrogates and
-// half-width katakana included. Kept units are moved towards line, so the
-// items end up side by side there.
+// half-width katakana included. An item stays where it lies; units behind a
+// dropped one move up to close the gap.
 //
 // With kStopAtLineEnd the walk stops at the first CR or LF and returns its
 // place (or end); otherwise CR and LF are dropped like other control units and
 // end is returned.
 template <bool kStopAtLineEnd>
 char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
-  char16_t* w = line;
-  char16_t* r = line;
+  using MyFunc::detail::FindControl;
+  using MyFunc::detail::FindItemBreak;
+  char16_t* r = line;      // the next unit to look at
+  char16_t* begin = line;  // the current item's first unit
+  char16_t* w = line;      // behind the current item's last kept unit
   std::size_t index = 0;
-  std::size_t itemStart = 0;  // offset of the current item
-  items.start_[0] = 0;
   items.cut_ = false;
-  // Ends the current item when it holds something; false when that would
-  // open an item past the last a line may hold.
-  auto separate = [&]() {
-    const auto at = static_cast<std::size_t>(w - line);
-    if (at == itemStart) return true;
-    if (index + 1 == LineItems::kMaxItems) return false;
-    items.start_[++index] = itemStart = at;
-    return true;
-  };
-  auto finish = [&]() {
-    items.base_ = line;
-    items.count_ = index + 1;
-    items.start_[index + 1] = static_cast<std::size_t>(w - line);
+  // Keeps the kept units [r, to) in the current item.
+  auto keep = [&](char16_t* to) {
+    if (w != r) std::char_traits<char16_t>::move(w, r, static_cast<std::size_t>(to - r));
+    w += to - r;
+    r = to;
   };
   auto lineEnd = [](char16_t c) { return kStopAtLineEnd && (c == u'\r' || c == u'\n'); };
 
   // Before the first double quote or "=": blanks and tabs separate.
   bool verbatim = false;
-  for (; r < end; ++r) {
+  while (r < end) {
+    keep(const_cast<char16_t*>(FindItemBreak(r, end)));
+    if (r == end) break;
     const char16_t c = *r;
-    if (c > 0x20 && c != u'"' && c != u'=') {  // kept: printable, beyond ASCII, surrogates
-      *w++ = c;
-    } else if (c == u' ' || c == u'\t') {
-      if (!separate()) {
+    if (c == u' ' || c == u'\t') {
+      ++r;
+      if (w == begin) {
+        begin = w = r;  // an empty item starts behind the blank
+        continue;
+      }
+      if (index + 1 == LineItems::kMaxItems) {
         // The rest of the line belongs to items past the last: dropped.
         items.cut_ = true;
         while (r < end && !lineEnd(*r)) ++r;
         break;
       }
+      items.begin_[index] = static_cast<std::size_t>(begin - line);
+      items.end_[index] = static_cast<std::size_t>(w - line);
+      ++index;
+      begin = w = r;
     } else if (c == u'"' || c == u'=') {
       if (c == u'=') *w++ = c;  // the quote itself is dropped
       ++r;
@@ -209,19 +214,20 @@ char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
       break;
     } else if (lineEnd(c)) {
       break;
+    } else {
+      ++r;  // other control units are dropped
     }
-    // Other control units are dropped.
   }
   // Verbatim to the line end: blanks and quotes are kept, control units dropped.
-  for (; verbatim && r < end; ++r) {
-    const char16_t c = *r;
-    if (c >= 0x20) {
-      *w++ = c;
-    } else if (lineEnd(c)) {
-      break;
-    }
+  while (verbatim && r < end) {
+    keep(const_cast<char16_t*>(FindControl(r, end)));
+    if (r == end || lineEnd(*r)) break;
+    ++r;
   }
-  finish();
+  items.base_ = line;
+  items.count_ = index + 1;
+  items.begin_[index] = static_cast<std::size_t>(begin - line);
+  items.end_[index] = static_cast<std::size_t>(w - line);
   return r;
 }
 
