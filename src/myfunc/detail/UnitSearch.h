@@ -37,6 +37,48 @@ inline const char* FindLineFeedOrNul(const char* p, const char* end) noexcept {
   return end;
 }
 
+// The first byte from p on that is c; end when there is none.
+inline const char* FindByte(const char* p, const char* end, char c) noexcept {
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(c);
+  for (; end - p >= 16; p += 16) {
+    const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(Load(p), wanted));
+    if (mask != 0) return p + FirstLane(mask);
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p == c) return p;
+  }
+  return end;
+}
+
+// The number of runs of bytes other than blanks, tabs and CR from p to end:
+// the items of a line without quotes.
+inline std::size_t CountBlankSeparatedRuns(const char* p, const char* end) noexcept {
+  std::size_t n = 0;
+  bool separated = true;  // the byte before p was a separator
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = Load(p);
+    const auto separators = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, tab)), _mm_cmpeq_epi8(v, cr))));
+    // A run starts at a byte that is no separator behind one that is.
+    const unsigned starts = ~separators & ((separators << 1) | (separated ? 1u : 0u)) & 0xFFFFu;
+    n += static_cast<std::size_t>(__builtin_popcount(starts));
+    separated = (separators & 0x8000u) != 0;
+  }
+#endif
+  for (; p < end; ++p) {
+    const bool separator = *p == ' ' || *p == '\t' || *p == '\r';
+    n += separated && !separator;
+    separated = separator;
+  }
+  return n;
+}
+
 // The first unit from p on that ends a run of an item's units when lines are
 // split: a control unit, a blank, a double quote or "="; end when there is none.
 inline const char16_t* FindItemBreak(const char16_t* p, const char16_t* end) noexcept {

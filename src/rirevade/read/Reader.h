@@ -49,7 +49,10 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn);
 // what a file of that size can hold. Dimension counts the "msg" records.
 struct EntityEstimate {
   std::array<std::int64_t, EntKind::SolidG + 1> kinds{};
-  void Count(std::string_view lines);
+  // Counts the lines of bytes up to the first NUL, which ends the text, and
+  // returns the NUL's place (npos for none): the one search for the line
+  // ends finds it on the way.
+  std::size_t Count(std::string_view bytes);
 };
 
 // Reserves room in g's entity arrays and index for the estimated entities
@@ -109,8 +112,9 @@ class TextPieces {
 
   // Goes on with another body in the same encoding, reusing the buffer, as if
   // body followed what was handed out; a NUL in it ends body there, and the
-  // text ends with it only when the caller continues no further.
-  void Continue(std::string_view body);
+  // text ends with it only when the caller continues no further. holdsNoNul
+  // tells that the caller knows body to hold none, so it is not searched.
+  void Continue(std::string_view body, bool holdsNoNul = false);
   // Decodes the next piece; false when the text is exhausted.
   bool Next();
   // The piece last decoded; the caller may change its units in place.

@@ -1,6 +1,7 @@
 // Loading the exchange file and handing its lines to the parser.
 #include "read/Reader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "MyFunc/MyFunc.h"
@@ -40,14 +41,17 @@ void LoadTempFileBytes(TJGdata& g, std::string_view bytes, FindingSink* sink) {
   const TextEncoding encoding = MyFunc::DetectTextEncoding(bytes, markLength);
   g.MojiCode = encoding == TextEncoding::Utf8;
   const std::string_view body = bytes.substr(markLength);
+  TextPieces pieces(std::string_view(), encoding);
   if (DecodedPiecewise(encoding)) {
+    // The one search for the line ends finds the NUL that ends the text.
     EntityEstimate estimate;
-    estimate.Count(body.substr(0, body.find('\0')));
+    pieces.Continue(body.substr(0, estimate.Count(body)), true);
     ReserveEntities(g, estimate);
+  } else {
+    pieces.Continue(body);
   }
 
   TempLineParser parser(g, sink);
-  TextPieces pieces(body, encoding);
   // Only findings need to know which U+FFFD stand for undecodable bytes.
   std::optional<DecodeCheck> decodeCheck;
   if (sink != nullptr) decodeCheck.emplace(body, encoding);
@@ -60,12 +64,15 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
   MyFunc::platform::InputFile file;
   if (!file.Open(fn)) return false;
 
-  // First pass: the encoding, and the entities to make room for.
+  // First pass: the encoding, the entities to make room for, and where a NUL
+  // ends the text (counted from the first byte; npos for none).
   TextEncoding encoding = TextEncoding::Ansi;
   std::size_t markLength = 0;
   EntityEstimate estimate;
+  std::size_t textEnd = std::string_view::npos;
   {
     LineChunks chunks(file);
+    std::size_t offset = 0;
     for (bool first = true; chunks.Next(); first = false) {
       std::string_view run = chunks.chunk();
       if (first) {
@@ -73,10 +80,14 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
         encoding = MyFunc::DetectTextEncoding(run, markLength);
         if (!DecodedPiecewise(encoding)) break;
         run.remove_prefix(markLength);
+        offset = markLength;
       }
-      const std::size_t nul = run.find('\0');
-      estimate.Count(run.substr(0, nul));
-      if (nul != std::string_view::npos) break;
+      const std::size_t nul = estimate.Count(run);
+      if (nul != std::string_view::npos) {
+        textEnd = offset + nul;
+        break;
+      }
+      offset += run.size();
     }
     if (chunks.failed()) return false;
   }
@@ -95,13 +106,16 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
   TempLineParser parser(g);
   TextPieces pieces(std::string_view(), encoding);
   LineChunks chunks(file);
-  for (bool first = true; chunks.Next(); first = false) {
+  for (std::size_t offset = 0; offset < textEnd && chunks.Next();) {
     std::string_view run = chunks.chunk();
-    if (first) run.remove_prefix(markLength);
+    const std::size_t skip = offset == 0 ? markLength : 0;
+    // The text ends at the NUL the first pass found; before it, the first
+    // pass saw no NUL, so the runs are not searched again.
+    if (offset + run.size() > textEnd) run = run.substr(0, textEnd - offset);
+    offset += run.size();
     // A run is about a piece's size already: it is decoded in one.
-    pieces.Continue(run);
+    pieces.Continue(run.substr(std::min(skip, run.size())), true);
     ParsePieces(parser, pieces, nullptr);
-    if (run.find('\0') != std::string_view::npos) break;  // a NUL ends the text
   }
   if (chunks.failed()) {
     // A read that fails part way is a failed open: the mark is not reported.
