@@ -5,13 +5,13 @@
 #include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <random>
 #include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "MyFunc/MyFunc.h"
+#include "detail/NameBits.h"
 #include "detail/Utf.h"
 #include "platform/Platform.h"
 
@@ -116,9 +116,9 @@ class Descriptor {
 // twelve bytes whatever the target's name, so it fits wherever a name fits
 // (even an 8.3 name).
 std::string TemporaryName() {
-  thread_local std::mt19937 random{std::random_device{}()};
   char name[16];
-  std::snprintf(name, sizeof name, "~%07x.tmp", static_cast<unsigned>(random() & 0xFFFFFFFu));
+  std::snprintf(name, sizeof name, "~%07x.tmp",
+                static_cast<unsigned>(detail::NameBits(static_cast<std::uint64_t>(::getpid()))));
   return name;
 }
 

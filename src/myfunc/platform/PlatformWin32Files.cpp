@@ -8,9 +8,9 @@
 #include <cwchar>
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 
+#include "detail/NameBits.h"
 #include "detail/Utf.h"
 #include "platform/Platform.h"
 
@@ -136,9 +136,8 @@ class Handle {
 // A short name for a temporary file, "~" and seven hex digits and ".tmp":
 // twelve units whatever the target's name, an 8.3 name even.
 std::wstring TemporaryName() {
-  thread_local std::mt19937 random{std::random_device{}()};
   wchar_t name[16];
-  std::swprintf(name, 16, L"~%07x.tmp", static_cast<unsigned>(random() & 0xFFFFFFFu));
+  std::swprintf(name, 16, L"~%07x.tmp", static_cast<unsigned>(detail::NameBits(GetCurrentProcessId())));
   return name;
 }
 
