@@ -409,6 +409,12 @@ bool InputFile::Rewind() {
          SetFilePointerEx(reinterpret_cast<HANDLE>(handle_), zero, nullptr, FILE_BEGIN) != 0;
 }
 
+std::int64_t InputFile::SizeHint() const {
+  LARGE_INTEGER size{};
+  if (handle_ == -1 || !GetFileSizeEx(reinterpret_cast<HANDLE>(handle_), &size)) return -1;
+  return static_cast<std::int64_t>(size.QuadPart);
+}
+
 // The bytes go to a temporary file that then replaces the target, so that
 // no crash leaves a half-written file. Where that way is closed but the file
 // can be written, it is written in place.

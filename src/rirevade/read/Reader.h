@@ -36,8 +36,9 @@ void LoadTempFileBytes(TJGdata& g, std::string_view bytes, FindingSink* sink = n
 // Reads the exchange file fn into g as OpenTempFile without findings does
 // (see there); false when the file cannot be opened or read. The file is
 // read in runs of whole lines into one reused buffer, twice: once to size the
-// entity arrays, once to parse, so it is never held whole. A read that fails
-// during the second pass leaves the lines parsed so far in g.
+// entity arrays, once to parse, so it is never held whole; a file that fits
+// in one run is read once and parsed from there. A read that fails during
+// the second pass leaves the lines parsed so far in g.
 bool LoadTempFile(TJGdata& g, const std::u16string& fn);
 
 // ---- sizing the entity arrays ----
@@ -81,6 +82,8 @@ class LineChunks {
   bool Next();
   std::string_view chunk() const { return std::string_view(buffer_.get(), handed_); }
   bool failed() const { return failed_; }
+  // True when the run last handed out ends at the end of the file.
+  bool AtEnd() const { return end_ && handed_ == size_; }
 
  private:
   MyFunc::platform::InputFile& file_;

@@ -31,6 +31,16 @@ bool DecodedPiecewise(TextEncoding encoding) {
   return encoding == TextEncoding::Utf8 || encoding == TextEncoding::Ansi;
 }
 
+// The bytes of a run: the file's size and a byte more (so that one read sees
+// the end), up to the usual run.
+std::size_t RunBytes(const MyFunc::platform::InputFile& file) {
+  const std::int64_t size = file.SizeHint();
+  if (size < 0 || static_cast<std::uint64_t>(size) >= LineChunks::kDefaultChunkBytes) {
+    return LineChunks::kDefaultChunkBytes;
+  }
+  return static_cast<std::size_t>(size) + 1;
+}
+
 }  // namespace
 
 // The bytes are decoded a piece at a time; each line is split in place in
@@ -71,7 +81,7 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
   EntityEstimate estimate;
   std::size_t textEnd = std::string_view::npos;
   {
-    LineChunks chunks(file);
+    LineChunks chunks(file, RunBytes(file));
     std::size_t offset = 0;
     for (bool first = true; chunks.Next(); first = false) {
       std::string_view run = chunks.chunk();
@@ -83,6 +93,16 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
         offset = markLength;
       }
       const std::size_t nul = estimate.Count(run);
+      if (first && (nul != std::string_view::npos || chunks.AtEnd())) {
+        // The whole text came in one run: it is parsed from there.
+        g.MojiCode = encoding == TextEncoding::Utf8;
+        ReserveEntities(g, estimate);
+        TempLineParser parser(g);
+        TextPieces pieces(std::string_view(), encoding);
+        pieces.Continue(run.substr(0, nul), true);
+        ParsePieces(parser, pieces, nullptr);
+        return true;
+      }
       if (nul != std::string_view::npos) {
         textEnd = offset + nul;
         break;
@@ -105,7 +125,7 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
   ReserveEntities(g, estimate);
   TempLineParser parser(g);
   TextPieces pieces(std::string_view(), encoding);
-  LineChunks chunks(file);
+  LineChunks chunks(file, RunBytes(file));
   for (std::size_t offset = 0; offset < textEnd && chunks.Next();) {
     std::string_view run = chunks.chunk();
     const std::size_t skip = offset == 0 ? markLength : 0;
