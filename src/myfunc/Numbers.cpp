@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -198,6 +200,20 @@ NumberScan<double> ScanLongReal(const char* text, std::size_t length, bool negat
   }
   r.value = negative ? -value : value;
   return r;
+}
+
+NumberScan<double> ScanLongReal(const char16_t* units, std::size_t length, bool negative) noexcept {
+  // Valid, so ASCII: narrowed for std::from_chars.
+  char small[64] = {};  // cleared: the slow path only, and no compiler doubts it
+  std::unique_ptr<char[]> large;
+  char* text = small;
+  if (length > sizeof small) {
+    large.reset(new (std::nothrow) char[length]);
+    if (!large) return NumberScan<double>{true, true, 0};
+    text = large.get();
+  }
+  for (std::size_t k = 0; k < length; ++k) text[k] = static_cast<char>(units[k]);
+  return ScanLongReal(text, length, negative);
 }
 
 std::size_t FormatInt(std::int32_t v, char* buf) noexcept {

@@ -36,6 +36,13 @@ const Case<double> kReals[] = {
     {"-.", true, true, 0},
     {"E5", true, true, 0},
     {"123456789012345678901234", true, true, 123456789012345678901234.0},
+    // Runs of four digits and what ends them: ':' and '/' lie next to the digits.
+    {"12345678.87654321", true, true, 12345678.87654321},
+    {"-39460.8749775216", true, true, -39460.8749775216},
+    {"9007199254740993", true, true, 9007199254740992.0},  // 2^53 + 1, rounded by from_chars
+    {"1234:567", false, false, 0},
+    {"123/4567", false, false, 0},
+    {"5678\xC2\xB9", false, false, 0},
     {"0.1000000000000000000000001", true, true, 0.1},
     {"1e-400", true, true, 0},  // below the smallest real: as good as 0
     {"1.79769313486232E308", true, true, kLargest},
@@ -106,6 +113,15 @@ TEST(NumberScanTest, IntegersOnUnitsAndBytes) {
       EXPECT_EQ(r.value, c.value);
     }
     EXPECT_EQ(MyFunc::StrToI(units), c.value);
+  }
+}
+
+TEST(NumberScanTest, UnitsBeyondLatinAreNoDigits) {
+  // Units whose low byte is a digit's.
+  for (const std::u16string& text : {std::u16string(u"1234\u1031"), std::u16string(u"\u3031234"),
+                                     std::u16string(u"12.3\uFF135")}) {
+    EXPECT_FALSE(ScanReal(text.data(), text.data() + text.size()).valid);
+    EXPECT_FALSE(ScanInteger(text.data(), text.data() + text.size()).valid);
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
+#include <cstring>
 #include <type_traits>
 
 namespace MyFunc::detail {
@@ -33,9 +33,36 @@ constexpr unsigned DigitValue(Unit c) noexcept {
   return static_cast<unsigned>(static_cast<std::make_unsigned_t<Unit>>(c)) - 0x30u;
 }
 
+// Reads the decimal digits from p on into mantissa (which wraps beyond 19
+// digits; the caller counts them) and returns the first unit behind them.
+// UTF-16 units are read four at a time where four digits follow.
+template <class Unit>
+const Unit* ReadDigits(const Unit* p, const Unit* end, std::uint64_t& mantissa) noexcept {
+  if constexpr (sizeof(Unit) == 2) {
+    while (end - p >= 4) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      // Every unit 0x30 to 0x3F, and none beyond 0x39 (adding 6 reaches 0x40).
+      if ((w & 0xFFF0FFF0FFF0FFF0u) != 0x0030003000300030u ||
+          ((w + 0x0006000600060006u) & 0x0040004000400040u) != 0) {
+        break;
+      }
+      // The digits, the first in the lowest unit, joined in pairs, then the pairs.
+      const std::uint64_t d = w & 0x000F000F000F000Fu;
+      const std::uint64_t pairs = (d * 10 + (d >> 16)) & 0x0000FFFF0000FFFFu;
+      mantissa = mantissa * 10000 + (pairs & 0xFFFFu) * 100 + (pairs >> 32);
+      p += 4;
+    }
+  }
+  for (unsigned d; p < end && (d = DigitValue(*p)) < 10; ++p) mantissa = mantissa * 10 + d;
+  return p;
+}
+
 // The reals that the short form below does not read: the text from the first
 // digit (or "."), ASCII, with its sign and blanks removed, and the sign.
 NumberScan<double> ScanLongReal(const char* text, std::size_t length, bool negative) noexcept;
+// The same for UTF-16 units (ASCII, being valid).
+NumberScan<double> ScanLongReal(const char16_t* text, std::size_t length, bool negative) noexcept;
 
 // The units from p to end in the real syntax of StrToF (see MyFunc.h).
 template <class Unit>
@@ -49,12 +76,12 @@ NumberScan<double> ScanReal(const Unit* p, const Unit* end) noexcept {
   // The syntax, with the digits of a short mantissa gathered on the way.
   const Unit* const start = p;
   std::uint64_t mantissa = 0;
-  for (unsigned d; p < end && (d = DigitValue(*p)) < 10; ++p) mantissa = mantissa * 10 + d;
+  p = ReadDigits(p, end, mantissa);
   std::size_t digits = static_cast<std::size_t>(p - start);
   std::size_t fraction = 0;
   if (p < end && *p == Unit('.')) {
     const Unit* const point = ++p;
-    for (unsigned d; p < end && (d = DigitValue(*p)) < 10; ++p) mantissa = mantissa * 10 + d;
+    p = ReadDigits(p, end, mantissa);
     fraction = static_cast<std::size_t>(p - point);
     digits += fraction;
   }
@@ -79,20 +106,7 @@ NumberScan<double> ScanReal(const Unit* p, const Unit* end) noexcept {
     r.value = negative ? -value : value;
     return r;
   }
-  const auto length = static_cast<std::size_t>(end - start);
-  if constexpr (sizeof(Unit) == 1) {
-    return ScanLongReal(reinterpret_cast<const char*>(start), length, negative);
-  } else {
-    // Valid, so ASCII: narrowed for std::from_chars.
-    char small[64];
-    char* text = small;
-    if (length > sizeof small) text = new (std::nothrow) char[length];
-    if (text == nullptr) return NumberScan<double>{true, true, 0};
-    for (std::size_t k = 0; k < length; ++k) text[k] = static_cast<char>(start[k]);
-    r = ScanLongReal(text, length, negative);
-    if (text != small) delete[] text;
-    return r;
-  }
+  return ScanLongReal(start, static_cast<std::size_t>(end - start), negative);
 }
 
 // The units from p to end in the integer syntax of StrToI (see MyFunc.h).

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MyFunc/MyFunc.h"
+#include "detail/NumberScan.h"
 #include "detail/UnitSearch.h"
 #include "platform/Platform.h"
 #include "RirEvade/Finding.h"
@@ -261,7 +262,8 @@ class Internals::TempLineParser {
   std::size_t n() const { return items_.count(); }
   std::u16string_view Item(std::size_t k) const { return items_[k]; }
   double F(std::size_t k) {
-    const double v = MyFunc::StrToF(items_[k]);
+    const std::u16string_view item = items_[k];
+    const double v = MyFunc::detail::ScanReal(item.data(), item.data() + item.size()).value;
     if (sink_ != nullptr && v == 0) CheckReal(k);
     return v;
   }
