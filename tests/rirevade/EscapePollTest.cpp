@@ -1,6 +1,7 @@
 // The replay's Escape poll: a probe is asked at every poll, the key itself
-// only after some milliseconds of replay, and on Linux nothing is loaded to
-// ask it before then, nor at all where no display is named.
+// only after some milliseconds of replay, and nothing is loaded to ask it
+// before then (user32.dll on Windows, the X library on Linux, where nothing
+// is loaded at all when no display is named).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +10,10 @@
 #include "RirEvade/RirEvade.h"
 #include "detail/EscapePoll.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #endif
 
@@ -30,7 +34,18 @@ TEST(EscapePoll, AsksAProbeAtEveryPoll) {
   MyFunc::SetEscapeProbe(before);
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+TEST(EscapePoll, LoadsNoUser32ForAShortReplay) {
+  // Nothing else in the library needs user32.dll: it comes with the first
+  // question for the key, which a short replay never asks.
+  RirEvade::TJGdata g;
+  g.A_Line(0, 0, 1, 1);
+  g.S_Init();
+  g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  EXPECT_EQ(GetModuleHandleW(L"user32.dll"), nullptr);
+  EXPECT_FALSE(MyFunc::EscPressed());  // asked now: loaded, and answers
+}
+#else
 bool X11Loaded() {
   void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (lib != nullptr) dlclose(lib);
