@@ -362,8 +362,9 @@ class TJGdata {
   // Queues every entity in the order it arrived. a1 layer group and a2 layer
   // (outside 0 to 15: the stored value), a3 colour, a4 line type, a5 width,
   // a6 text colour, a7 text cc value (-1: the stored value), a8 RGB value of
-  // solids when a3 is 10. Escape, polled at every hundredth entity, empties
-  // the queue.
+  // solids when a3 is 10. Escape empties the queue: a probe set with
+  // MyFunc::SetEscapeProbe is asked at every hundredth entity, the key itself
+  // at most every 4 ms of replay, first after 4 ms.
   void S_EntAll(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
                 std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8);
   // As S_EntAll, with the lines of curve groups queued last, each group

@@ -1,5 +1,7 @@
 // Replaying the stored entities, and the Escape probe of each exchange that
 // its replays poll.
+#include <chrono>
+
 #include "Exchange.h"
 #include "MyFunc/MyFunc.h"
 #include "platform/Platform.h"
@@ -12,6 +14,21 @@ namespace {
 // The exchange whose replay runs on this thread, if any.
 thread_local const rirevade_exchange* t_replaying = nullptr;
 
+// When the keyboard may next be asked on this thread: as the library's own
+// poll does, at most every few milliseconds, the first time a few
+// milliseconds after the replay began, so that a short replay asks nothing
+// (and loads nothing to ask).
+using Clock = std::chrono::steady_clock;
+thread_local Clock::time_point t_keyboardDue{};
+constexpr std::chrono::milliseconds kKeyboardInterval{4};
+
+bool KeyboardDue() {
+  const Clock::time_point now = Clock::now();
+  if (now < t_keyboardDue) return false;
+  t_keyboardDue = now + kKeyboardInterval;
+  return true;
+}
+
 // The library's Escape check, in force for the whole process (this library
 // holds its own copy of the common routines, so it answers to nobody else):
 // the probe of the exchange replayed on the calling thread, else the
@@ -19,7 +36,7 @@ thread_local const rirevade_exchange* t_replaying = nullptr;
 bool AskProbe() {
   const rirevade_exchange* ex = t_replaying;
   if (ex != nullptr && ex->probe != nullptr) return ex->probe(ex->probeContext) != 0;
-  return MyFunc::platform::EscapeKeyDown();
+  return KeyboardDue() && MyFunc::platform::EscapeKeyDown();
 }
 
 // Runs replay(jg) as a replay of ex, its probe answering for Escape.
@@ -32,6 +49,7 @@ rirevade_status Replay(rirevade_exchange* ex, F&& replay) noexcept {
       explicit Replaying(const rirevade_exchange* e) { t_replaying = e; }
       ~Replaying() { t_replaying = outer; }
     } replaying(ex);
+    t_keyboardDue = Clock::now() + kKeyboardInterval;
     replay(jg);
   });
 }

@@ -7,31 +7,16 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 
 #include "detail/NumberFormat.h"
+#include "detail/NumberScan.h"
 
 namespace MyFunc {
 namespace {
-
-int HexDigitValue(char16_t c) noexcept {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  return -1;
-}
-
-bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
-
-// Skips leading blanks (U+0020 only) and at most one sign; returns the index
-// of the first unit behind them.
-std::size_t SkipBlanksAndSign(std::u16string_view s, bool& negative) noexcept {
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == u' ') ++i;
-  if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
-  return i;
-}
 
 std::u16string Widen(const char* p, std::size_t n) {
   return std::u16string(p, p + n);
@@ -58,10 +43,7 @@ void ParseScientific(const char* p, const char* end, Digits& out) noexcept {
   out.exp = e + 1;
 }
 
-// Exact powers of ten: a 64-bit real holds 10^k exactly up to k = 22.
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr const double (&kPowersOfTen)[23] = detail::kExactPowersOfTen;
 
 // The digits of a magnitude that a decimal of at most 15 significant digits
 // reads as, found with one scaling; false when there is none, or it is not
@@ -134,11 +116,14 @@ void RoundedDigits(double magnitude, Digits& out) noexcept {
   while (out.n > 1 && out.d[out.n - 1] == '0') --out.n;
 }
 
-// Whether a valid real text (ASCII, sign and blanks removed) whose value
-// overflows a 64-bit real is still at most 1.79769313486232E308, the text
-// that FToStr writes for the largest real. Decided on the digits and the
-// decimal exponent, so no rounding lets a larger text pass.
-bool WithinLargestWrittenReal(const char* p, const char* end) noexcept {
+// Where a valid real text (ASCII, sign and blanks removed) whose value a
+// 64-bit real cannot hold lies: below the smallest real, beyond the largest
+// but at most 1.79769313486232E308 (the text FToStr writes for the largest
+// real), or further out. Decided on the digits and the decimal exponent, so
+// no rounding lets a larger text pass.
+enum class OutOfRange { kBelow, kLargest, kBeyond };
+
+OutOfRange ClassifyOutOfRange(const char* p, const char* end) noexcept {
   static constexpr char kLimit[] = "179769313486232";  // 0.179769313486232E309
   constexpr long long kLimitExponent = 309;
   // An exponent is kept up to this size, beyond the digit count of any text
@@ -163,7 +148,7 @@ bool WithinLargestWrittenReal(const char* p, const char* end) noexcept {
     seenDigit = true;
     if (!inFraction) ++point;
   }
-  if (!seenDigit) return false;
+  if (!seenDigit) return OutOfRange::kBelow;
   long long exponent = 0;
   if (p < end) {
     ++p;
@@ -174,7 +159,10 @@ bool WithinLargestWrittenReal(const char* p, const char* end) noexcept {
     }
     if (negative) exponent = -exponent;
   }
-  if (point + exponent != kLimitExponent) return false;
+  // A decimal exponent below the limit's is a value below 10^308: too small.
+  if (point + exponent != kLimitExponent) {
+    return point + exponent > kLimitExponent ? OutOfRange::kBeyond : OutOfRange::kBelow;
+  }
 
   // Same decimal exponent: compare the significant digits with the limit's,
   // the shorter padded with zeros.
@@ -183,14 +171,50 @@ bool WithinLargestWrittenReal(const char* p, const char* end) noexcept {
     if (*p == '.') continue;
     const char limit = k < sizeof kLimit - 1 ? kLimit[k] : '0';
     ++k;
-    if (*p != limit) return *p < limit;
+    if (*p != limit) return *p < limit ? OutOfRange::kLargest : OutOfRange::kBeyond;
   }
-  return true;
+  return OutOfRange::kLargest;
 }
 
 }  // namespace
 
 namespace detail {
+
+NumberScan<double> ScanLongReal(const char* text, std::size_t length, bool negative) noexcept {
+  NumberScan<double> r{true, true, 0};
+  // std::from_chars rounds correctly.
+  double value = 0;
+  const auto read = std::from_chars(text, text + length, value);
+  if (read.ptr != text + length) return r;
+  if (read.ec == std::errc::result_out_of_range || std::isinf(value)) {
+    // An overflow up to what FToStr writes for the largest real reads as the
+    // largest real; one further out is out of range, and an underflow is as
+    // good as 0: both read as 0.
+    switch (ClassifyOutOfRange(text, text + length)) {
+      case OutOfRange::kLargest: value = std::numeric_limits<double>::max(); break;
+      case OutOfRange::kBeyond: r.inRange = false; return r;
+      case OutOfRange::kBelow: return r;
+    }
+  } else if (read.ec != std::errc()) {
+    return r;
+  }
+  r.value = negative ? -value : value;
+  return r;
+}
+
+NumberScan<double> ScanLongReal(const char16_t* units, std::size_t length, bool negative) noexcept {
+  // Valid, so ASCII: narrowed for std::from_chars.
+  char small[64] = {};  // cleared: the slow path only, and no compiler doubts it
+  std::unique_ptr<char[]> large;
+  char* text = small;
+  if (length > sizeof small) {
+    large.reset(new (std::nothrow) char[length]);
+    if (!large) return NumberScan<double>{true, true, 0};
+    text = large.get();
+  }
+  for (std::size_t k = 0; k < length; ++k) text[k] = static_cast<char>(units[k]);
+  return ScanLongReal(text, length, negative);
+}
 
 std::size_t FormatInt(std::int32_t v, char* buf) noexcept {
   auto r = std::to_chars(buf, buf + kNumberBufferSize, v);
@@ -242,45 +266,7 @@ std::size_t FormatReal(double v, char* buf) noexcept {
 }  // namespace detail
 
 std::int32_t StrToI(std::u16string_view s) noexcept {
-  const std::size_t n = s.size();
-  bool negative = false;
-  std::size_t i = SkipBlanksAndSign(s, negative);
-  if (i >= n) return 0;
-
-  bool hex = false;
-  if (s[i] == u'$' || s[i] == u'x' || s[i] == u'X') {
-    hex = true;
-    i += 1;
-  } else if (s[i] == u'0' && i + 1 < n && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
-    hex = true;
-    i += 2;
-  }
-  if (i >= n) return 0;
-
-  std::uint32_t magnitude = 0;
-  if (hex) {
-    int significant = 0;
-    for (; i < n; ++i) {
-      int d = HexDigitValue(s[i]);
-      if (d < 0) return 0;
-      if (magnitude != 0 || d != 0) {
-        if (++significant > 8) return 0;
-      }
-      magnitude = magnitude * 16 + static_cast<std::uint32_t>(d);
-    }
-  } else {
-    std::uint64_t value = 0;
-    for (; i < n; ++i) {
-      if (!IsDigit(s[i])) return 0;
-      value = value * 10 + static_cast<std::uint64_t>(s[i] - u'0');
-      if (value > 2147483648u) return 0;
-    }
-    if (value == 2147483648u && !negative) return 0;
-    magnitude = static_cast<std::uint32_t>(value);
-  }
-  // The 32-bit pattern is taken as a signed value; negation wraps.
-  std::uint32_t pattern = negative ? 0u - magnitude : magnitude;
-  return static_cast<std::int32_t>(pattern);
+  return detail::ScanInteger(s.data(), s.data() + s.size()).value;
 }
 
 std::u16string IToStr(std::int32_t v) {
@@ -289,72 +275,7 @@ std::u16string IToStr(std::int32_t v) {
 }
 
 double StrToF(std::u16string_view s) noexcept {
-  const std::size_t n = s.size();
-  bool negative = false;
-  std::size_t i = SkipBlanksAndSign(s, negative);
-  if (i >= n) return 0;
-
-  // Check the syntax and note where the parts lie; gather the digits of a
-  // short mantissa on the way.
-  const std::size_t start = i;
-  std::size_t mantissaDigits = 0;
-  std::size_t fractionDigits = 0;
-  std::uint64_t mantissa = 0;
-  while (i < n && IsDigit(s[i])) {
-    mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - u'0');
-    ++i, ++mantissaDigits;
-    if (mantissaDigits > 19) mantissa = 0;  // no longer used below
-  }
-  if (i < n && s[i] == u'.') {
-    ++i;
-    while (i < n && IsDigit(s[i])) {
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - u'0');
-      ++i, ++mantissaDigits, ++fractionDigits;
-      if (mantissaDigits > 19) mantissa = 0;
-    }
-  }
-  bool exponent = false;
-  if (i < n && (s[i] == u'E' || s[i] == u'e')) {
-    exponent = true;
-    ++i;
-    if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
-    std::size_t exponentDigits = 0;
-    while (i < n && IsDigit(s[i])) ++i, ++exponentDigits;
-    if (exponentDigits == 0) return 0;
-  }
-  if (i != n || mantissaDigits == 0) return 0;
-
-  // The common short form without exponent: when the digits form an integer
-  // below 2^53 and at most 22 of them follow the point, the integer and the
-  // power of ten are exact 64-bit reals and one division rounds correctly.
-  if (!exponent && mantissaDigits <= 19 && mantissa <= (std::uint64_t{1} << 53) &&
-      fractionDigits <= 22) {
-    const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-    return negative ? -value : value;
-  }
-
-  // The text is pure ASCII now; std::from_chars rounds it correctly.
-  const std::size_t len = n - start;
-  char small[64];
-  std::string large;
-  char* text = small;
-  if (len > sizeof small) {
-    large.resize(len);
-    text = large.data();
-  }
-  for (std::size_t k = 0; k < len; ++k) text[k] = static_cast<char>(s[start + k]);
-  double value = 0;
-  auto r = std::from_chars(text, text + len, value);
-  if (r.ptr != text + len) return 0;
-  if (r.ec == std::errc::result_out_of_range || std::isinf(value)) {
-    // An overflow up to what FToStr writes for the largest real reads as the
-    // largest real; every other value out of range, an underflow too, as 0.
-    if (!WithinLargestWrittenReal(text, text + len)) return 0;
-    value = std::numeric_limits<double>::max();
-  } else if (r.ec != std::errc()) {
-    return 0;
-  }
-  return negative ? -value : value;
+  return detail::ScanReal(s.data(), s.data() + s.size()).value;
 }
 
 std::u16string FToStr(double v) {

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace MyFunc::detail {
 namespace {
 
@@ -20,7 +24,18 @@ std::size_t DecodeUtf8(const char* text, std::size_t n, char16_t* out) noexcept 
   const unsigned char* end = p + n;
   char16_t* o = out;
   while (p < end) {
-    // Runs of ASCII, eight bytes at a time.
+    // Runs of ASCII, sixteen bytes at a time with SSE2, else eight.
+#if defined(__SSE2__)
+    while (end - p >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      if (_mm_movemask_epi8(bytes) != 0) break;
+      const __m128i zero = _mm_setzero_si128();
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(bytes, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(bytes, zero));
+      o += 16;
+      p += 16;
+    }
+#endif
     while (end - p >= 8) {
       std::uint64_t chunk;
       std::memcpy(&chunk, p, 8);

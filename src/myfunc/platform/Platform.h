@@ -42,6 +42,9 @@ class InputFile {
   std::int64_t Read(char* data, std::size_t size);
   // Goes back to the first byte; false when that fails.
   bool Rewind();
+  // The file's size in bytes as the system tells it now, -1 when it does not:
+  // a hint for sizing buffers, not a promise of what Read gives.
+  std::int64_t SizeHint() const;
 
  private:
   std::intptr_t handle_ = -1;  // the descriptor, or the HANDLE on Windows

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <random>
 #include <system_error>
 #include <utility>
 #include <sys/resource.h>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include "MyFunc/MyFunc.h"
+#include "detail/NameBits.h"
 #include "detail/Utf.h"
 #include "platform/Platform.h"
 
@@ -143,9 +143,9 @@ class Descriptor {
 // twelve bytes whatever the target's name, so it fits wherever a name fits
 // (even an 8.3 name).
 std::string TemporaryName() {
-  thread_local std::mt19937 random{std::random_device{}()};
   char name[16];
-  std::snprintf(name, sizeof name, "~%07x.tmp", static_cast<unsigned>(random() & 0xFFFFFFFu));
+  std::snprintf(name, sizeof name, "~%07x.tmp",
+                static_cast<unsigned>(detail::NameBits(static_cast<std::uint64_t>(::getpid()))));
   return name;
 }
 
@@ -429,6 +429,12 @@ std::int64_t InputFile::Read(char* data, std::size_t size) {
 
 bool InputFile::Rewind() {
   return handle_ >= 0 && (::lseek(static_cast<int>(handle_), 0, SEEK_SET) == 0 || Fail(errno));
+}
+
+std::int64_t InputFile::SizeHint() const {
+  struct stat st;
+  if (handle_ < 0 || ::fstat(static_cast<int>(handle_), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<std::int64_t>(st.st_size);
 }
 
 // The bytes go to a temporary file that then replaces the target, so that

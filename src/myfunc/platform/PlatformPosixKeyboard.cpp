@@ -1,7 +1,11 @@
 // The Escape key on Linux: the X server's keyboard state when a display can
-// be opened. libX11 is loaded at run time, so the library links nothing
-// beyond the C++ runtime; without it, or without a display, Escape is never down.
+// be opened. libX11 is loaded at run time, at the first question, so the
+// library links nothing beyond the C++ runtime; without it, or without a
+// display, Escape is never down. Where no display is named (DISPLAY unset or
+// empty) nothing is loaded at all.
 #include <dlfcn.h>
+
+#include <cstdlib>
 
 #include <mutex>
 
@@ -20,6 +24,8 @@ struct XKeyboard {
   unsigned char escapeKeycode = 0;
 
   XKeyboard() {
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') return;
     void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
     if (!lib) return;
     auto open = reinterpret_cast<OpenDisplay>(dlsym(lib, "XOpenDisplay"));

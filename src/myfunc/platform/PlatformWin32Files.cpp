@@ -8,10 +8,10 @@
 #include <cwchar>
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "MyFunc/MyFunc.h"
+#include "detail/NameBits.h"
 #include "detail/Utf.h"
 #include "platform/Platform.h"
 
@@ -173,9 +173,8 @@ class Handle {
 // A short name for a temporary file, "~" and seven hex digits and ".tmp":
 // twelve units whatever the target's name, an 8.3 name even.
 std::wstring TemporaryName() {
-  thread_local std::mt19937 random{std::random_device{}()};
   wchar_t name[16];
-  std::swprintf(name, 16, L"~%07x.tmp", static_cast<unsigned>(random() & 0xFFFFFFFu));
+  std::swprintf(name, 16, L"~%07x.tmp", static_cast<unsigned>(detail::NameBits(GetCurrentProcessId())));
   return name;
 }
 
@@ -455,6 +454,12 @@ bool InputFile::Rewind() {
   LARGE_INTEGER zero{};
   return handle_ != -1 &&
          (SetFilePointerEx(reinterpret_cast<HANDLE>(handle_), zero, nullptr, FILE_BEGIN) != 0 || Fail(GetLastError()));
+}
+
+std::int64_t InputFile::SizeHint() const {
+  LARGE_INTEGER size{};
+  if (handle_ == -1 || !GetFileSizeEx(reinterpret_cast<HANDLE>(handle_), &size)) return -1;
+  return static_cast<std::int64_t>(size.QuadPart);
 }
 
 // The bytes go to a temporary file that then replaces the target, so that

@@ -1,10 +1,10 @@
 // Numbers as the exchange file's syntax reads them: what StrToF and StrToI
-// make of an item, told apart where both give 0.
+// make of an item, told apart where both give 0, by the scanner behind them.
 #include <cstddef>
 #include <cstdint>
 
-#include "MyFunc/MyFunc.h"
 #include "audit/Audit.h"
+#include "detail/NumberScan.h"
 
 namespace RirEvade::detail {
 namespace {
@@ -24,79 +24,12 @@ std::size_t SkipBlanksAndSign(std::u16string_view s, bool& negative) noexcept {
   return i;
 }
 
-// True when s follows the real syntax of StrToF. significant tells whether a
-// digit other than 0 occurs in the mantissa, and scale is then the decimal
-// exponent of the value written as 0.d1d2... times a power of ten.
-bool ScanReal(std::u16string_view s, bool& significant, std::int64_t& scale) noexcept {
-  bool negative = false;
-  std::size_t i = SkipBlanksAndSign(s, negative);
-  const std::size_t n = s.size();
-  if (i >= n) return false;
-  significant = false;
-  std::int64_t point = 0;
-  for (; i < n && IsDigit(s[i]); ++i) {
-    significant = significant || s[i] != u'0';
-    if (significant) ++point;
-  }
-  if (i < n && s[i] == u'.') {
-    for (++i; i < n && IsDigit(s[i]); ++i) {
-      if (significant) continue;
-      if (s[i] == u'0') {
-        --point;
-      } else {
-        significant = true;
-      }
-    }
-  }
-  std::int64_t exponent = 0;
-  if (i < n && (s[i] == u'E' || s[i] == u'e')) {
-    bool minus = false;
-    if (++i < n && (s[i] == u'-' || s[i] == u'+')) minus = s[i++] == u'-';
-    std::size_t digits = 0;
-    for (; i < n && IsDigit(s[i]); ++i, ++digits) {
-      // Far beyond any real; the cap keeps the sum below exact enough.
-      if (exponent < 1000000000) exponent = exponent * 10 + (s[i] - u'0');
-    }
-    if (digits == 0) return false;
-    if (minus) exponent = -exponent;
-  }
-  scale = point + exponent;
-  return i == n;
+MyFunc::detail::NumberScan<double> ScanReal(std::u16string_view s) noexcept {
+  return MyFunc::detail::ScanReal(s.data(), s.data() + s.size());
 }
 
-// True when s follows the integer syntax of StrToI, its range aside;
-// inRange tells whether StrToI takes its value.
-bool ScanInteger(std::u16string_view s, bool& inRange) noexcept {
-  bool negative = false;
-  std::size_t i = SkipBlanksAndSign(s, negative);
-  const std::size_t n = s.size();
-  if (i >= n) return false;
-  bool hex = false;
-  if (s[i] == u'$' || s[i] == u'x' || s[i] == u'X') {
-    hex = true;
-    i += 1;
-  } else if (s[i] == u'0' && i + 1 < n && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
-    hex = true;
-    i += 2;
-  }
-  if (i >= n) return false;
-  inRange = true;
-  if (hex) {
-    int significant = 0;
-    for (; i < n; ++i) {
-      if (!IsHexDigit(s[i])) return false;
-      if (significant > 0 || s[i] != u'0') ++significant;
-    }
-    inRange = significant <= 8;
-    return true;
-  }
-  std::uint64_t value = 0;
-  for (; i < n; ++i) {
-    if (!IsDigit(s[i])) return false;
-    if (value <= 2147483648u) value = value * 10 + static_cast<std::uint64_t>(s[i] - u'0');
-  }
-  inRange = value < 2147483648u || (value == 2147483648u && negative);
-  return true;
+MyFunc::detail::NumberScan<std::int32_t> ScanInteger(std::u16string_view s) noexcept {
+  return MyFunc::detail::ScanInteger(s.data(), s.data() + s.size());
 }
 
 // "INF" or "NAN" behind blanks and a sign: what FToStr writes for a value
@@ -110,28 +43,20 @@ bool IsNonFiniteText(std::u16string_view s) noexcept {
 }  // namespace
 
 NumberFault RealFault(std::u16string_view item) noexcept {
-  if (MyFunc::StrToF(item) != 0) return NumberFault::kNone;
-  bool significant = false;
-  std::int64_t scale = 0;
-  if (ScanReal(item, significant, scale)) {
-    // A valid text that reads as 0 is a zero, or lies beyond the largest real
-    // (a value below the smallest one is as good as 0).
-    return significant && scale > 0 ? NumberFault::kOutOfRange : NumberFault::kNone;
-  }
+  // A valid text that reads as 0 is a zero, lies beyond the largest real, or
+  // below the smallest one, which is as good as 0.
+  const auto real = ScanReal(item);
+  if (real.valid) return real.inRange ? NumberFault::kNone : NumberFault::kOutOfRange;
   if (IsNonFiniteText(item)) return NumberFault::kNonFinite;
-  bool inRange = false;
-  if (ScanInteger(item, inRange)) return NumberFault::kIntegerForReal;
+  if (ScanInteger(item).valid) return NumberFault::kIntegerForReal;
   return NumberFault::kNotANumber;
 }
 
 NumberFault IntegerFault(std::u16string_view item) noexcept {
-  if (MyFunc::StrToI(item) != 0) return NumberFault::kNone;
-  bool inRange = false;
-  if (ScanInteger(item, inRange)) return inRange ? NumberFault::kNone : NumberFault::kOutOfRange;
+  const auto integer = ScanInteger(item);
+  if (integer.valid) return integer.inRange ? NumberFault::kNone : NumberFault::kOutOfRange;
   if (IsNonFiniteText(item)) return NumberFault::kNonFinite;
-  bool significant = false;
-  std::int64_t scale = 0;
-  if (ScanReal(item, significant, scale)) return NumberFault::kRealForInteger;
+  if (ScanReal(item).valid) return NumberFault::kRealForInteger;
   return NumberFault::kNotANumber;
 }
 

@@ -2,8 +2,8 @@
 // of each line estimates the entities of each kind, so that each array is
 // reserved once and never moves while the lines are parsed.
 #include <algorithm>
-#include <cstring>
 
+#include "detail/UnitSearch.h"
 #include "read/Reader.h"
 
 namespace RirEvade::detail {
@@ -14,14 +14,7 @@ bool Blank(char c) { return c == ' ' || c == '\t'; }
 // Items of the line [p, end), separated by blanks and tabs as the splitter
 // separates them (quotes aside: the records counted this way hold none).
 std::size_t ItemCount(const char* p, const char* end) {
-  std::size_t n = 0;
-  bool separated = true;
-  for (; p < end; ++p) {
-    const bool blank = Blank(*p) || *p == '\r';
-    n += separated && !blank;
-    separated = blank;
-  }
-  return n;
+  return MyFunc::detail::CountBlankSeparatedRuns(p, end);
 }
 
 // The bytes a line of n items needs at the least: the items and a separator
@@ -30,12 +23,11 @@ constexpr std::size_t MinLength(std::size_t items) { return 2 * items - 1; }
 
 }  // namespace
 
-void EntityEstimate::Count(std::string_view lines) {
-  const char* p = lines.data();
-  const char* const end = p + lines.size();
+std::size_t EntityEstimate::Count(std::string_view bytes) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
   while (p < end) {
-    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-    const char* const lineEnd = lf ? static_cast<const char*>(lf) : end;
+    const char* const lineEnd = MyFunc::detail::FindLineFeedOrNul(p, end);
     while (p < lineEnd && Blank(*p)) ++p;
     const auto length = static_cast<std::size_t>(lineEnd - p);
     if (length >= 2) {
@@ -72,8 +64,10 @@ void EntityEstimate::Count(std::string_view lines) {
         ++kinds[EntKind::Block];
       }
     }
-    p = lineEnd + (lf ? 1 : 0);
+    if (lineEnd < end && *lineEnd == '\0') return static_cast<std::size_t>(lineEnd - bytes.data());
+    p = lineEnd + 1;
   }
+  return std::string_view::npos;
 }
 
 void ReserveEntities(TJGdata& g, const EntityEstimate& e) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "MyFunc/MyFunc.h"
+#include "detail/NumberScan.h"
+#include "detail/UnitSearch.h"
 #include "platform/Platform.h"
 #include "RirEvade/Finding.h"
 #include "RirEvade/RirEvade.h"
@@ -35,8 +37,9 @@ void LoadTempFileBytes(TJGdata& g, std::string_view bytes, FindingSink* sink = n
 // Reads the exchange file fn into g as OpenTempFile without findings does
 // (see there); false when the file cannot be opened or read. The file is
 // read in runs of whole lines into one reused buffer, twice: once to size the
-// entity arrays, once to parse, so it is never held whole. A read that fails
-// during the second pass leaves the lines parsed so far in g.
+// entity arrays, once to parse, so it is never held whole; a file that fits
+// in one run is read once and parsed from there. A read that fails during
+// the second pass leaves the lines parsed so far in g.
 bool LoadTempFile(TJGdata& g, const std::u16string& fn);
 
 // ---- sizing the entity arrays ----
@@ -48,7 +51,10 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn);
 // what a file of that size can hold. Dimension counts the "msg" records.
 struct EntityEstimate {
   std::array<std::int64_t, EntKind::SolidG + 1> kinds{};
-  void Count(std::string_view lines);
+  // Counts the lines of bytes up to the first NUL, which ends the text, and
+  // returns the NUL's place (npos for none): the one search for the line
+  // ends finds it on the way.
+  std::size_t Count(std::string_view bytes);
 };
 
 // Reserves room in g's entity arrays and index for the estimated entities
@@ -77,6 +83,8 @@ class LineChunks {
   bool Next();
   std::string_view chunk() const { return std::string_view(buffer_.get(), handed_); }
   bool failed() const { return failed_; }
+  // True when the run last handed out ends at the end of the file.
+  bool AtEnd() const { return end_ && handed_ == size_; }
 
  private:
   MyFunc::platform::InputFile& file_;
@@ -108,8 +116,9 @@ class TextPieces {
 
   // Goes on with another body in the same encoding, reusing the buffer, as if
   // body followed what was handed out; a NUL in it ends body there, and the
-  // text ends with it only when the caller continues no further.
-  void Continue(std::string_view body);
+  // text ends with it only when the caller continues no further. holdsNoNul
+  // tells that the caller knows body to hold none, so it is not searched.
+  void Continue(std::string_view body, bool holdsNoNul = false);
   // Decodes the next piece; false when the text is exhausted.
   bool Next();
   // The piece last decoded; the caller may change its units in place.
@@ -126,7 +135,8 @@ class TextPieces {
 
 // ---- splitting a line into items ----
 
-// The items of one line: views into the line's own (compacted) units.
+// The items of one line: views into the line's own units (an item from which
+// control units were dropped is compacted in place).
 class LineItems {
  public:
   // A line holds at most this many items; items past the last are dropped.
@@ -137,10 +147,10 @@ class LineItems {
   // Item k, or the empty text for k at or beyond the count.
   std::u16string_view operator[](std::size_t k) const {
     if (k >= count_) return std::u16string_view();
-    return std::u16string_view(base_ + start_[k], start_[k + 1] - start_[k]);
+    return std::u16string_view(base_ + begin_[k], end_[k] - begin_[k]);
   }
   // True for an empty line: a single empty item.
-  bool Empty() const { return count_ == 1 && start_[1] == 0; }
+  bool Empty() const { return count_ == 1 && end_[0] == begin_[0]; }
   // True when items past the last were dropped.
   bool Cut() const { return cut_; }
 
@@ -151,7 +161,8 @@ class LineItems {
   const char16_t* base_ = nullptr;
   std::size_t count_ = 0;
   bool cut_ = false;
-  std::array<std::size_t, kMaxItems + 1> start_{};
+  std::array<std::size_t, kMaxItems> begin_{};
+  std::array<std::size_t, kMaxItems> end_{};
 };
 
 // Splits the units from line up to end into items. Blanks and tabs separate
@@ -159,49 +170,51 @@ class LineItems {
 // double quote or "=" switches the rest of the line to verbatim, where blanks
 // and quotes belong to the item (the opening quote itself is dropped, "=" is
 // kept); control units are dropped, every other unit is kept, surrogates and
-// half-width katakana included. Kept units are moved towards line, so the
-// items end up side by side there.
+// half-width katakana included. An item stays where it lies; units behind a
+// dropped one move up to close the gap.
 //
 // With kStopAtLineEnd the walk stops at the first CR or LF and returns its
 // place (or end); otherwise CR and LF are dropped like other control units and
 // end is returned.
 template <bool kStopAtLineEnd>
 char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
-  char16_t* w = line;
-  char16_t* r = line;
+  using MyFunc::detail::FindControl;
+  using MyFunc::detail::FindItemBreak;
+  char16_t* r = line;      // the next unit to look at
+  char16_t* begin = line;  // the current item's first unit
+  char16_t* w = line;      // behind the current item's last kept unit
   std::size_t index = 0;
-  std::size_t itemStart = 0;  // offset of the current item
-  items.start_[0] = 0;
   items.cut_ = false;
-  // Ends the current item when it holds something; false when that would
-  // open an item past the last a line may hold.
-  auto separate = [&]() {
-    const auto at = static_cast<std::size_t>(w - line);
-    if (at == itemStart) return true;
-    if (index + 1 == LineItems::kMaxItems) return false;
-    items.start_[++index] = itemStart = at;
-    return true;
-  };
-  auto finish = [&]() {
-    items.base_ = line;
-    items.count_ = index + 1;
-    items.start_[index + 1] = static_cast<std::size_t>(w - line);
+  // Keeps the kept units [r, to) in the current item.
+  auto keep = [&](char16_t* to) {
+    if (w != r) std::char_traits<char16_t>::move(w, r, static_cast<std::size_t>(to - r));
+    w += to - r;
+    r = to;
   };
   auto lineEnd = [](char16_t c) { return kStopAtLineEnd && (c == u'\r' || c == u'\n'); };
 
   // Before the first double quote or "=": blanks and tabs separate.
   bool verbatim = false;
-  for (; r < end; ++r) {
+  while (r < end) {
+    keep(const_cast<char16_t*>(FindItemBreak(r, end)));
+    if (r == end) break;
     const char16_t c = *r;
-    if (c > 0x20 && c != u'"' && c != u'=') {  // kept: printable, beyond ASCII, surrogates
-      *w++ = c;
-    } else if (c == u' ' || c == u'\t') {
-      if (!separate()) {
+    if (c == u' ' || c == u'\t') {
+      ++r;
+      if (w == begin) {
+        begin = w = r;  // an empty item starts behind the blank
+        continue;
+      }
+      if (index + 1 == LineItems::kMaxItems) {
         // The rest of the line belongs to items past the last: dropped.
         items.cut_ = true;
         while (r < end && !lineEnd(*r)) ++r;
         break;
       }
+      items.begin_[index] = static_cast<std::size_t>(begin - line);
+      items.end_[index] = static_cast<std::size_t>(w - line);
+      ++index;
+      begin = w = r;
     } else if (c == u'"' || c == u'=') {
       if (c == u'=') *w++ = c;  // the quote itself is dropped
       ++r;
@@ -209,19 +222,20 @@ char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
       break;
     } else if (lineEnd(c)) {
       break;
+    } else {
+      ++r;  // other control units are dropped
     }
-    // Other control units are dropped.
   }
   // Verbatim to the line end: blanks and quotes are kept, control units dropped.
-  for (; verbatim && r < end; ++r) {
-    const char16_t c = *r;
-    if (c >= 0x20) {
-      *w++ = c;
-    } else if (lineEnd(c)) {
-      break;
-    }
+  while (verbatim && r < end) {
+    keep(const_cast<char16_t*>(FindControl(r, end)));
+    if (r == end || lineEnd(*r)) break;
+    ++r;
   }
-  finish();
+  items.base_ = line;
+  items.count_ = index + 1;
+  items.begin_[index] = static_cast<std::size_t>(begin - line);
+  items.end_[index] = static_cast<std::size_t>(w - line);
   return r;
 }
 
@@ -248,7 +262,8 @@ class Internals::TempLineParser {
   std::size_t n() const { return items_.count(); }
   std::u16string_view Item(std::size_t k) const { return items_[k]; }
   double F(std::size_t k) {
-    const double v = MyFunc::StrToF(items_[k]);
+    const std::u16string_view item = items_[k];
+    const double v = MyFunc::detail::ScanReal(item.data(), item.data() + item.size()).value;
     if (sink_ != nullptr && v == 0) CheckReal(k);
     return v;
   }

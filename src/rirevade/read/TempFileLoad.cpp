@@ -1,6 +1,7 @@
 // Loading the exchange file and handing its lines to the parser.
 #include "read/Reader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "MyFunc/MyFunc.h"
@@ -30,6 +31,16 @@ bool DecodedPiecewise(TextEncoding encoding) {
   return encoding == TextEncoding::Utf8 || encoding == TextEncoding::Ansi;
 }
 
+// The bytes of a run: the file's size and a byte more (so that one read sees
+// the end), up to the usual run.
+std::size_t RunBytes(const MyFunc::platform::InputFile& file) {
+  const std::int64_t size = file.SizeHint();
+  if (size < 0 || static_cast<std::uint64_t>(size) >= LineChunks::kDefaultChunkBytes) {
+    return LineChunks::kDefaultChunkBytes;
+  }
+  return static_cast<std::size_t>(size) + 1;
+}
+
 }  // namespace
 
 // The bytes are decoded a piece at a time; each line is split in place in
@@ -40,14 +51,17 @@ void LoadTempFileBytes(TJGdata& g, std::string_view bytes, FindingSink* sink) {
   const TextEncoding encoding = MyFunc::DetectTextEncoding(bytes, markLength);
   g.MojiCode = encoding == TextEncoding::Utf8;
   const std::string_view body = bytes.substr(markLength);
+  TextPieces pieces(std::string_view(), encoding);
   if (DecodedPiecewise(encoding)) {
+    // The one search for the line ends finds the NUL that ends the text.
     EntityEstimate estimate;
-    estimate.Count(body.substr(0, body.find('\0')));
+    pieces.Continue(body.substr(0, estimate.Count(body)), true);
     ReserveEntities(g, estimate);
+  } else {
+    pieces.Continue(body);
   }
 
   TempLineParser parser(g, sink);
-  TextPieces pieces(body, encoding);
   // Only findings need to know which U+FFFD stand for undecodable bytes.
   std::optional<DecodeCheck> decodeCheck;
   if (sink != nullptr) decodeCheck.emplace(body, encoding);
@@ -60,12 +74,15 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
   MyFunc::platform::InputFile file;
   if (!file.Open(fn)) return false;
 
-  // First pass: the encoding, and the entities to make room for.
+  // First pass: the encoding, the entities to make room for, and where a NUL
+  // ends the text (counted from the first byte; npos for none).
   TextEncoding encoding = TextEncoding::Ansi;
   std::size_t markLength = 0;
   EntityEstimate estimate;
+  std::size_t textEnd = std::string_view::npos;
   {
-    LineChunks chunks(file);
+    LineChunks chunks(file, RunBytes(file));
+    std::size_t offset = 0;
     for (bool first = true; chunks.Next(); first = false) {
       std::string_view run = chunks.chunk();
       if (first) {
@@ -73,10 +90,24 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
         encoding = MyFunc::DetectTextEncoding(run, markLength);
         if (!DecodedPiecewise(encoding)) break;
         run.remove_prefix(markLength);
+        offset = markLength;
       }
-      const std::size_t nul = run.find('\0');
-      estimate.Count(run.substr(0, nul));
-      if (nul != std::string_view::npos) break;
+      const std::size_t nul = estimate.Count(run);
+      if (first && (nul != std::string_view::npos || chunks.AtEnd())) {
+        // The whole text came in one run: it is parsed from there.
+        g.MojiCode = encoding == TextEncoding::Utf8;
+        ReserveEntities(g, estimate);
+        TempLineParser parser(g);
+        TextPieces pieces(std::string_view(), encoding);
+        pieces.Continue(run.substr(0, nul), true);
+        ParsePieces(parser, pieces, nullptr);
+        return true;
+      }
+      if (nul != std::string_view::npos) {
+        textEnd = offset + nul;
+        break;
+      }
+      offset += run.size();
     }
     if (chunks.failed()) return false;
   }
@@ -94,14 +125,17 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
   ReserveEntities(g, estimate);
   TempLineParser parser(g);
   TextPieces pieces(std::string_view(), encoding);
-  LineChunks chunks(file);
-  for (bool first = true; chunks.Next(); first = false) {
+  LineChunks chunks(file, RunBytes(file));
+  for (std::size_t offset = 0; offset < textEnd && chunks.Next();) {
     std::string_view run = chunks.chunk();
-    if (first) run.remove_prefix(markLength);
+    const std::size_t skip = offset == 0 ? markLength : 0;
+    // The text ends at the NUL the first pass found; before it, the first
+    // pass saw no NUL, so the runs are not searched again.
+    if (offset + run.size() > textEnd) run = run.substr(0, textEnd - offset);
+    offset += run.size();
     // A run is about a piece's size already: it is decoded in one.
-    pieces.Continue(run);
+    pieces.Continue(run.substr(std::min(skip, run.size())), true);
     ParsePieces(parser, pieces, nullptr);
-    if (run.find('\0') != std::string_view::npos) break;  // a NUL ends the text
   }
   if (chunks.failed()) {
     // A read that fails part way is a failed open: the mark is not reported.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "detail/UnitSearch.h"
 #include "detail/Utf.h"
 #include "platform/Platform.h"
 
@@ -26,12 +27,12 @@ TextPieces::TextPieces(std::string_view body, TextEncoding encoding, std::size_t
   Continue(body);
 }
 
-void TextPieces::Continue(std::string_view body) {
+void TextPieces::Continue(std::string_view body, bool holdsNoNul) {
   rest_ = body;
-  if (encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Ansi) {
+  if (!holdsNoNul && (encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Ansi)) {
     // A NUL byte is a NUL character in UTF-8 and in the ANSI code pages.
-    const std::size_t nul = rest_.find('\0');
-    if (nul != std::string_view::npos) rest_ = rest_.substr(0, nul);
+    const char* const end = body.data() + body.size();
+    rest_ = rest_.substr(0, static_cast<std::size_t>(MyFunc::detail::FindByte(body.data(), end, '\0') - body.data()));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
+#include "detail/EscapePoll.h"
 #include "model/Internals.h"
 #include "replay/ReplaySkip.h"
 #include "model/Vocabulary.h"
@@ -385,8 +386,9 @@ void Internals::EntAll(TJGdata& g, const ReplayOverrides& o, FindingSink* skippe
   if (g.Zusun) g.SendMem(u"bz");
   const std::size_t count = std::min(static_cast<std::size_t>(std::max(g.EntN, 0)), g.EntNo.size());
   ReserveReplay(g, count);
+  MyFunc::detail::EscapePoll escape;
   for (std::size_t i = 0; i < count; ++i) {
-    if (i % 100 == 0 && MyFunc::EscPressed()) {
+    if (i % 100 == 0 && escape.Down()) {
       g.StopRirEvade();
       ReportInterrupted(skipped);
       break;
@@ -405,12 +407,13 @@ void Internals::EntAllp(TJGdata& g, const ReplayOverrides& o, FindingSink* skipp
   bool interrupted = false;
   const std::size_t count = std::min(static_cast<std::size_t>(std::max(g.EntN, 0)), g.EntNo.size());
   ReserveReplay(g, count);
+  MyFunc::detail::EscapePoll escape;
 
   // First pass: everything but the lines of curve groups, which are noted
   // with their positions in the index for the second pass.
   std::vector<std::pair<std::int32_t, std::int32_t>> grouped;  // (group, index position)
   for (std::size_t i = 0; i < count; ++i) {
-    if (i % 100 == 0 && MyFunc::EscPressed()) {
+    if (i % 100 == 0 && escape.Down()) {
       interrupted = true;
       break;
     }
@@ -438,7 +441,7 @@ void Internals::EntAllp(TJGdata& g, const ReplayOverrides& o, FindingSink* skipp
     std::sort(grouped.begin(), grouped.end());
     std::size_t k = 0;
     for (std::int32_t j = 1; j <= highestGroup; ++j) {
-      if (MyFunc::EscPressed()) {
+      if (escape.Down()) {
         interrupted = true;
         break;
       }
