@@ -14,7 +14,7 @@
 #   RirEvade.V.nupkg                the C# binding with both native libraries
 #   SHA256SUMS
 #
-# Release builds from scratch in build/package-linux and build/package-win
+# Builds of their own in build/package-linux and build/package-win
 # (MinGW-w64), offline, with Debian's packages only (scripts/install-deps.sh
 # installs them); the trees that become the archives are laid out in
 # build/package-stage. tests/package/artifacts/ tests the result.
@@ -40,11 +40,13 @@ done
 
 # ---- the builds ------------------------------------------------------------
 
-# Release builds with the tools and the examples, without the tests. Linux's
-# tools and library carry the C++ runtime, so they need only the C library;
-# the MinGW toolchain links everything statically anyway. A fresh
+# Optimised builds with the tools and the examples, without the tests,
+# stripped when installed. They compile with the flags of the default and mingw
+# presets (RelWithDebInfo: -O2 -g), so that a compiler cache serves both.
+# Linux's tools and library carry the C++ runtime, so they need only the C
+# library; the MinGW toolchain links everything statically anyway. A fresh
 # configuration each time, so that no setting of an earlier run lingers.
-common=(-DCMAKE_BUILD_TYPE=Release -DRIREVADE_BUILD_TESTS=OFF -DRIREVADE_BUILD_TOOLS=ON
+common=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIREVADE_BUILD_TESTS=OFF -DRIREVADE_BUILD_TOOLS=ON
         -DRIREVADE_BUILD_EXAMPLES=ON -DRIREVADE_INSTALL=ON -DCMAKE_INSTALL_DOCDIR=docs)
 rm -f "$linux_build/CMakeCache.txt" "$win_build/CMakeCache.txt"
 cmake -S . -B "$linux_build" "${common[@]}" -DRIREVADE_BUILD_FRONTEND=OFF \

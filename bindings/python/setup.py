@@ -76,7 +76,8 @@ def _find_or_build_library():
     options = ["-DCMAKE_BUILD_TYPE=Release", "-DRIREVADE_BUILD_TESTS=OFF", "-DRIREVADE_BUILD_TOOLS=OFF",
                "-DRIREVADE_BUILD_EXAMPLES=OFF", "-DRIREVADE_BUILD_FRONTEND=OFF", "-DRIREVADE_INSTALL=OFF"]
     subprocess.check_call([cmake, "-S", checkout, "-B", build] + options)
-    subprocess.check_call([cmake, "--build", build, "--target", "RirEvade_CApi", "--config", "Release"])
+    subprocess.check_call([cmake, "--build", build, "--target", "RirEvade_CApi", "--config", "Release",
+                           "--parallel", str(os.cpu_count() or 1)])
     name = "rirevade.dll" if sys.platform == "win32" else "librirevade.so.1"
     found = sorted(glob.glob(os.path.join(build, "src", "capi", "**", name), recursive=True))
     if not found:
