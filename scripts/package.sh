@@ -78,6 +78,7 @@ llvm-dlltool -m i386:x86-64 -d "$win/lib/rirevade.def" -l "$win/lib/rirevade.lib
 # holds the examples' programs, each where it runs.
 for tree in "$linux" "$win"; do
   cp -r examples samples "$tree/"
+  find "$tree/examples" "$tree/samples" -name '.git*' -delete   # the repository's own settings
   mkdir -p "$tree/csharp" "$tree/python"
   cp bindings/csharp/*.cs "$tree/csharp/"
 done
@@ -123,9 +124,15 @@ cp "$dist/$win_wheel" "$win/python/"
 # Framework 4.5 profile (which .NET takes too), the project's version in it.
 csharp=$stage/csharp
 mkdir -p "$csharp"
-sed "s/@PROJECT_VERSION@/$version/g" bindings/csharp/AssemblyInfo.cs.in >"$csharp/AssemblyInfo.cs"
-if grep -q '@[A-Za-z_]*@' "$csharp/AssemblyInfo.cs"; then
-  fail "bindings/csharp/AssemblyInfo.cs.in holds a variable other than @PROJECT_VERSION@"
+if [ -f bindings/csharp/AssemblyInfo.cs.in ]; then
+  sed "s/@PROJECT_VERSION@/$version/g" bindings/csharp/AssemblyInfo.cs.in >"$csharp/AssemblyInfo.cs"
+  if grep -q '@[A-Za-z_]*@' "$csharp/AssemblyInfo.cs"; then
+    fail "bindings/csharp/AssemblyInfo.cs.in holds a variable other than @PROJECT_VERSION@"
+  fi
+else
+  printf '%s\n' "using System.Reflection;" "[assembly: AssemblyVersion(\"$version\")]" \
+    "[assembly: AssemblyFileVersion(\"$version\")]" "[assembly: AssemblyInformationalVersion(\"$version\")]" \
+    >"$csharp/AssemblyInfo.cs"
 fi
 mcs -nologo -warnaserror -target:library -out:"$csharp/RirEvade.dll" bindings/csharp/*.cs "$csharp/AssemblyInfo.cs"
 nupkg=RirEvade.$version.nupkg

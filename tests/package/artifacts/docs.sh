@@ -18,14 +18,20 @@ root = os.path.realpath(sys.argv[1])
 class Page(html.parser.HTMLParser):
     def __init__(self):
         super().__init__()
-        self.ids, self.links = set(), []
+        self.ids, self.links, self.text, self.in_code = set(), [], [], 0
     def handle_starttag(self, tag, attrs):
+        self.in_code += tag in ("pre", "code")
         attrs = dict(attrs)
         if "id" in attrs:
             self.ids.add(attrs["id"])
         for name in ("href", "src"):
             if attrs.get(name) is not None:
                 self.links.append(attrs[name])
+    def handle_endtag(self, tag):
+        self.in_code -= tag in ("pre", "code")
+    def handle_data(self, data):
+        if not self.in_code:
+            self.text.append(data)
 
 pages = {}
 for folder, _, files in os.walk(os.path.join(root, "docs")):
@@ -37,6 +43,10 @@ for folder, _, files in os.walk(os.path.join(root, "docs")):
             pages[os.path.realpath(path)] = page
 errors, count = [], 0
 for path, page in sorted(pages.items()):
+    # Markdown the converter left as it was.
+    for line in "".join(page.text).splitlines():
+        if "](" in line or "**" in line or "```" in line or line.startswith(("|", "#", "- ")):
+            errors.append("%s: not converted: %s" % (path, line.strip()))
     for link in page.links:
         count += 1
         url = urllib.parse.urlsplit(link)

@@ -95,6 +95,25 @@ case_c_plugin() {
       --expect "$win/examples/recolour/expected/sjis.txt"
 }
 
+# A C++ plug-in cross-built with MinGW and find_package against the
+# package's CMake package and static libraries (the unpacked zip as the find
+# root, a toolchain file of the test's own), run through jgbench.exe.
+case_cpp_plugin() {
+  unpack_win
+  cp -r "$tests_dir/cpp-plugin" src
+  printf '%s\n' 'set(CMAKE_SYSTEM_NAME Windows)' 'set(CMAKE_SYSTEM_PROCESSOR x86_64)' \
+    'set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)' 'set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)' \
+    'set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)' 'set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)' \
+    'set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)' 'set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)' \
+    'set(CMAKE_EXE_LINKER_FLAGS_INIT -static)' >toolchain.cmake
+  run cmake -S src -B build -DCMAKE_BUILD_TYPE=Release "-DCMAKE_TOOLCHAIN_FILE=$work/toolchain.cmake" \
+      "-DCMAKE_FIND_ROOT_PATH=$win" "-DEXPECTED_VERSION=$VERSION"
+  run cmake --build build
+  wine_setup
+  run wine "$win/bin/jgbench.exe" run build/plugin.exe --drawing "$win/samples/utf8/JWC_TEMP.TXT" \
+      --expect "$win/examples/recolour/expected/utf8.txt"
+}
+
 # The examples' programs, as shipped, through jgbench.exe.
 case_examples() {
   unpack_win
