@@ -17,6 +17,10 @@ packages=(
   libpugixml-dev librsvg2-bin chromium imagemagick
   python3 python3-pytest python3-setuptools python3-wheel python3-pip   # the Python binding
   mono-mcs mono-runtime                                                # the C# binding
+  # The download packages (scripts/package.sh) and their tests: wheels built
+  # and installed into a virtual environment, the zips, and the import library
+  # for Microsoft's linker made, read and linked against.
+  python3-build python3-venv zip unzip llvm lld
 )
 if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine locales)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine and runs every test: the native build, a project
 # that adds this one with add_subdirectory(), the AddressSanitizer +
-# UndefinedBehaviorSanitizer build, the fuzzer, and the Windows build under
-# Wine (RIREVADE_WITH_WINDOWS=0 leaves it out).
+# UndefinedBehaviorSanitizer build, the fuzzer, the Windows build under Wine,
+# and the download packages with their tests (RIREVADE_WITH_WINDOWS=0 leaves
+# the last two out).
 #
 # Prints one line per stage: its result, its time and its log under
 # build/logs/, then the tests it skipped and why. A failed stage shows the end
@@ -48,6 +49,17 @@ run_fuzzers() {
     -artifact_prefix=build/fuzz/ build/fuzz/writer-corpus-work fuzz/writer-corpus
 }
 
+# The download packages into dist/, then their tests from the packages alone
+# (tests/package/artifacts), each in a temporary folder.
+package_and_test() {
+  bash scripts/package.sh
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package-linux/CMakeCache.txt)
+  rm -rf build/package-tests
+  cmake -S tests/package/artifacts -B build/package-tests -DDIST="$PWD/dist" -DVERSION="$version"
+  ctest --test-dir build/package-tests -j 2 --output-on-failure
+}
+
 build_and_test_windows() {
   cmake --preset mingw
   cmake --build --preset mingw
@@ -75,7 +87,10 @@ stage fuzz "fuzzing the reader and the writer, 60 seconds each" run_fuzzers
 if [ "${RIREVADE_WITH_WINDOWS:-1}" = 1 ]; then
   stage mingw "Windows build (MinGW-w64) and tests under Wine" build_and_test_windows
   show_skipped build/mingw
+  stage package "download packages (dist/) and their tests" package_and_test
+  show_skipped build/package-tests
 else
   skip_stage "Windows build (MinGW-w64) and tests under Wine" "RIREVADE_WITH_WINDOWS=$RIREVADE_WITH_WINDOWS"
+  skip_stage "download packages (dist/) and their tests" "RIREVADE_WITH_WINDOWS=$RIREVADE_WITH_WINDOWS"
 fi
 finish "$all_stages_start"
