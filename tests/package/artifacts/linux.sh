@@ -54,25 +54,27 @@ case_tools() {
 # through the package's jgbench on its sample with the example's answer.
 case_cpp_plugin() {
   unpack_linux
+  cp "$tests_dir"/expected/colour6-*.txt .
   cp -r "$tests_dir/cpp-plugin" src
   run cmake -S src -B build -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=$linux" "-DEXPECTED_VERSION=$VERSION"
   run cmake --build build
   run "$linux/bin/jgbench" run build/plugin --drawing "$linux/samples/utf8/JWC_TEMP.TXT" \
-      --expect "$linux/examples/recolour/expected/utf8.txt"
+      --expect colour6-utf8.txt
   run "$linux/bin/jgbench" run build/plugin --drawing "$linux/samples/sjis/JWC_TEMP.TXT" \
-      --expect "$linux/examples/recolour/expected/sjis.txt"
+      --expect colour6-sjis.txt
 }
 
 # A C plug-in compiled against include/ and librirevade.so, through jgbench.
 case_c_plugin() {
   unpack_linux
+  cp "$tests_dir"/expected/colour6-*.txt .
   mkdir plugin
   cp "$tests_dir/plugin.c" .
   run cc -std=c99 -Wall -Wextra -Werror "-DEXPECTED_VERSION=\"$VERSION\"" -I "$linux/include" plugin.c \
       -o plugin/plugin -L "$linux/lib" -lrirevade "-Wl,-rpath,$linux/lib"
   objdump -p plugin/plugin | grep 'NEEDED *librirevade\.so\.1$' >/dev/null || fail "the plug-in does not use librirevade.so.1"
   run "$linux/bin/jgbench" run plugin/plugin --drawing "$linux/samples/utf8/JWC_TEMP.TXT" \
-      --expect "$linux/examples/recolour/expected/utf8.txt"
+      --expect colour6-utf8.txt
 }
 
 # The package's examples built from its own examples/ folder, with their

@@ -1,9 +1,9 @@
 /* A plug-in in C written for the artifact tests, built against nothing but a
  * package's include/ and lib/: checks that the library is the version its
  * header names (EXPECTED_VERSION, given when compiling), then gives every
- * entity back in colour 6, as examples/recolour does, so that the example's
- * expected answer is this one's too. Works on JWC_TEMP.TXT in the current
- * folder, which jgbench makes the plug-in's own. */
+ * entity back in colour 6, the answer expected/colour6-*.txt holds. Works
+ * on JWC_TEMP.TXT in the current folder, which jgbench makes the plug-in's
+ * own. */
 #include <rirevade.h>
 #include <stdio.h>
 #include <string.h>

@@ -82,6 +82,7 @@ EOF
 # through rirevade.dll, and runs it through the package's jgbench.exe.
 case_c_plugin() {
   unpack_win
+  cp "$tests_dir"/expected/colour6-*.txt .
   mkdir plugin
   cp "$tests_dir/plugin.c" .
   run "$mingw_gcc" -std=c99 -Wall -Wextra -Werror "-DEXPECTED_VERSION=\"$VERSION\"" -I "$win/include" plugin.c \
@@ -90,9 +91,9 @@ case_c_plugin() {
   cp "$win/bin/rirevade.dll" plugin/
   wine_setup
   run wine "$win/bin/jgbench.exe" run plugin/plugin.exe --drawing "$win/samples/utf8/JWC_TEMP.TXT" \
-      --expect "$win/examples/recolour/expected/utf8.txt"
+      --expect colour6-utf8.txt
   run wine "$win/bin/jgbench.exe" run plugin/plugin.exe --drawing "$win/samples/sjis/JWC_TEMP.TXT" \
-      --expect "$win/examples/recolour/expected/sjis.txt"
+      --expect colour6-sjis.txt
 }
 
 # A C++ plug-in cross-built with MinGW and find_package against the
@@ -100,6 +101,7 @@ case_c_plugin() {
 # root, a toolchain file of the test's own), run through jgbench.exe.
 case_cpp_plugin() {
   unpack_win
+  cp "$tests_dir"/expected/colour6-*.txt .
   cp -r "$tests_dir/cpp-plugin" src
   printf '%s\n' 'set(CMAKE_SYSTEM_NAME Windows)' 'set(CMAKE_SYSTEM_PROCESSOR x86_64)' \
     'set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)' 'set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)' \
@@ -111,7 +113,7 @@ case_cpp_plugin() {
   run cmake --build build
   wine_setup
   run wine "$win/bin/jgbench.exe" run build/plugin.exe --drawing "$win/samples/utf8/JWC_TEMP.TXT" \
-      --expect "$win/examples/recolour/expected/utf8.txt"
+      --expect colour6-utf8.txt
 }
 
 # The examples' programs, as shipped, through jgbench.exe.

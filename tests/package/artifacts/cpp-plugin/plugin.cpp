@@ -1,7 +1,6 @@
 // A C++ plug-in written for the artifact tests: checks the library's version
-// and that it draws, then gives every entity back in colour 6, as
-// examples/recolour does, so that the example's expected answer is this
-// one's too. Works on JWC_TEMP.TXT beside the program.
+// and that it draws, then gives every entity back in colour 6, the answer
+// expected/colour6-*.txt holds. Works on JWC_TEMP.TXT beside the program.
 #include <cstdio>
 #include <string>
 
