@@ -150,6 +150,10 @@ case_k739() {
   wine_setup
   export WINEPREFIX=$work/wine
   run wineboot --init
+  # The prefix's wineserver and desktop started without a display: end them,
+  # so that the window below gets the virtual screen's.
+  wineserver -k || true
+  wineserver -w
   cat >window.sh <<'EOF'
 set -u
 wine run/k739.exe &
