@@ -5,6 +5,7 @@ import ctypes
 import operator
 import os
 import sys
+from .errors import error_for
 from ctypes import POINTER, Structure, c_char_p, c_double, c_int, c_int32, c_size_t, c_void_p
 
 # ---- finding the library ----------------------------------------------------
@@ -210,6 +211,7 @@ _proto("findings_free", [c_void_p], None)
 ENTITY_GETTERS = {}
 ENTITY_RANGE_GETTERS = {}
 ENTITY_SETTERS = {}
+ENTITY_NAMES = {}
 for _kind, (_name, _cstruct) in enumerate(
         [("line", CLine), ("circle", CCircle), ("arc", CArc), ("text", CText), ("point", CPoint),
          ("mark", CMark), ("dim", CDim), ("block", CBlock), ("solid2", CSolid2), ("solid3", CSolid3),
@@ -218,6 +220,7 @@ for _kind, (_name, _cstruct) in enumerate(
     ENTITY_GETTERS[_kind] = (_proto("get_" + _name, ["hi", POINTER(_cstruct)]), _cstruct)
     ENTITY_RANGE_GETTERS[_kind] = _proto("get_" + _name + "s", ["hii", POINTER(_cstruct)])
     ENTITY_SETTERS[_kind] = _proto("set_" + _name, ["hi", POINTER(_cstruct)])
+    ENTITY_NAMES[_kind] = _name
 
 # Commands and building operations: the exchange, then these arguments.
 COMMANDS = {
@@ -240,6 +243,32 @@ COMMANDS = {
 }
 for _name, _args in COMMANDS.items():
     _proto(_name, "h" + _args)
+
+
+def errmsg(h, status):
+    """The library's reason for the last failure on exchange h (None: of the
+    calls that take no exchange), else the status's text."""
+    text = lib.rirevade_errmsg(h)
+    if text:
+        return text.decode("utf-8", "replace")
+    return (lib.rirevade_status_text(status) or b"").decode("ascii", "replace")
+
+
+def check(h, status):
+    """Raises the exception for status, with the reason errmsg gives, unless
+    it is 0."""
+    if status != 0:
+        raise error_for(status, errmsg(h, status))
+
+
+def counts(h):
+    """The counts (CCounts) of exchange h."""
+    out = CCounts()
+    check(h, lib.rirevade_get_counts(h, ctypes.byref(out)))
+    return out
+
+
+byref = ctypes.byref
 
 
 def version():
