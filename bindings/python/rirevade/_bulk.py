@@ -97,7 +97,8 @@ class Layout:
     def column(self, h: Any, field: str, count: int) -> "array.array[Any]":
         """Field `field` of the first count records, as an array ('d' for
         numbers with a fraction, 'i' for integers)."""
-        found = [(offset, code) for name, offset, code in self.leaves if name == field and code in "id"]
+        found = [(offset, code) for name, offset, code in self.leaves
+                 if name in (field, "att." + field) and code in "id"]
         if not found:
             raise AttributeError("%s has no number field %r" % (self.cls.__name__, field))
         [(offset, code)] = found
