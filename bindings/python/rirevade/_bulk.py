@@ -168,7 +168,7 @@ def fetch_index(h: Any, first: int, count: int) -> List[Tuple[int, int]]:
     buffer = bytearray(_INDEX.size * count)
     if count:
         n.check(h, n.lib.rirevade_get_entities(h, first, count, (n.CEntNo * count).from_buffer(buffer)))
-    return list(_INDEX.iter_unpack(buffer))
+    return [(kind, no) for kind, no in _INDEX.iter_unpack(buffer)]
 
 
 def layout(kind: int) -> Layout:

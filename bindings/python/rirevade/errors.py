@@ -25,13 +25,14 @@ class RirEvadeError(Exception):
 
     def __new__(cls, status: int, message: str, filename: Optional[str] = None) -> "RirEvadeError":
         # One argument, so that OSError does not take the status for an errno.
-        return super().__new__(cls, message)
+        error: RirEvadeError = super().__new__(cls, message)  # type: ignore[call-arg]
+        return error
 
     def __init__(self, status: int, message: str, filename: Optional[str] = None) -> None:
         super().__init__(message)
         self.status = Status(status)
         if filename is not None and isinstance(self, OSError):
-            self.filename = filename
+            setattr(self, "filename", filename)
 
 
 class NotFound(RirEvadeError, FileNotFoundError):

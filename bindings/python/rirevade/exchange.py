@@ -251,10 +251,10 @@ class Exchange:
             asked = probe
             callback = n.EscapeProbe(lambda context: 1 if asked() else 0)
         else:
-            callback = n.EscapeProbe()
+            callback = n.EscapeProbe(0)  # NULL: the keyboard
         self._using(lambda h: n.check(h, _lib.rirevade_set_escape_probe(h, callback, None)))
         self._probe = (probe, callback) if probe is not None else None
-        return before[0] if before else None  # type: ignore[no-any-return]
+        return before[0] if before else None
 
     def _get(self, cls: Callable[..., _T], fn: Any, cstruct: Any, *args: Any, bools: Tuple[str, ...] = ()) -> _T:
         """The dataclass cls of the struct fn fills."""
@@ -329,8 +329,11 @@ class Exchange:
     @property
     def sun_line(self) -> Line:
         """The dimension line read last, waiting for its text (EntSunLine)."""
-        c = self._using(lambda h: _fetch(h, _lib.rirevade_get_sun_line, n.CLine))
-        return tuple.__new__(Line, _bulk.LAYOUTS[Line.KIND].unpacker.unpack(bytes(c)))
+        def get(h: Any) -> Line:
+            c = _fetch(h, _lib.rirevade_get_sun_line, n.CLine)
+            line: Line = tuple.__new__(Line, _bulk.LAYOUTS[Line.KIND].unpacker.unpack(bytes(c)))
+            return line
+        return self._using(get)
 
     # ---- the entities ----
 

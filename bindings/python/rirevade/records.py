@@ -348,7 +348,8 @@ AnyEntity = Union[Line, Circle, Arc, Text, Point, Mark, Dim, Block, Solid2, Soli
                   SolidO, SolidG]
 
 # The entity class of each kind code.
-KINDS: Dict[int, Type[Any]] = {cls.KIND: cls for cls in (Line, Circle, Arc, Text, Point, Mark, Dim, Block, Solid2,
+KINDS: Dict[int, Type[Any]] = {cls.KIND: cls for cls in (  # type: ignore[attr-defined]
+    Line, Circle, Arc, Text, Point, Mark, Dim, Block, Solid2,
                                                          Solid3, Solid4, SolidC, SolidE, SolidO, SolidG)}
 
 

@@ -12,9 +12,10 @@ from ._bulk import BLOCK, Layout
 if TYPE_CHECKING:
     from .exchange import Exchange
 
+_numpy: Any
 try:  # NumPy, when it is installed, for columns
-    import numpy as _numpy
-except ImportError:  # pragma: no cover - NumPy is optional
+    import numpy as _numpy  # type: ignore[import,no-redef]
+except ImportError:  # NumPy is optional
     _numpy = None
 
 R = TypeVar("R")
@@ -44,18 +45,23 @@ class Records(Generic[R]):
     def __getitem__(self, i: Union[int, slice]) -> Union[R, List[R]]:
         layout = self._layout
         if isinstance(i, slice):
+            cut = i
+
             def some(h: Any) -> List[R]:
                 count = getattr(n.counts(h), layout.count_field)
-                start, stop, step = i.indices(count)
+                start, stop, step = cut.indices(count)
                 if step == 1:
                     return layout.fetch(h, start, max(0, stop - start))
                 return [layout.fetch(h, k, 1)[0] for k in range(start, stop, step)]
             return self._ex._using(some)
 
+        at = i
+
         def one(h: Any) -> R:
             count = getattr(n.counts(h), layout.count_field)
-            [p] = _bulk.positions([i], count)
-            return layout.fetch(h, p, 1)[0]
+            [p] = _bulk.positions([at], count)
+            record: R = layout.fetch(h, p, 1)[0]
+            return record
         return self._ex._using(one)
 
     def __setitem__(self, i: int, record: R) -> None:
