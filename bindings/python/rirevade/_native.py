@@ -255,11 +255,11 @@ def errmsg(h: Any, status: int) -> str:
     return str((lib.rirevade_status_text(status) or b"").decode("ascii", "replace"))
 
 
-def check(h: Any, status: int) -> None:
+def check(h: Any, status: int, filename: Optional[str] = None) -> None:
     """Raises the exception for status, with the reason errmsg gives, unless
-    it is 0."""
+    it is 0; an OSError names filename as its file."""
     if status != 0:
-        raise error_for(status, errmsg(h, status))
+        raise error_for(status, errmsg(h, status), filename)
 
 
 def counts(h: Any) -> Any:

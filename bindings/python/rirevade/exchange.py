@@ -87,7 +87,7 @@ def audit_answer(answer: Union[PathLike, bytes, bytearray]) -> List[Finding]:
         n.check(None, _lib.rirevade_audit_answer_bytes(data, len(data), byref(handle)))
     else:
         encoded = _path_arg(answer)
-        n.check(None, _lib.rirevade_audit_answer_file(encoded, len(encoded), byref(handle)))
+        n.check(None, _lib.rirevade_audit_answer_file(encoded, len(encoded), byref(handle)), os.fsdecode(answer))
     return _take_findings(handle)
 
 
@@ -158,7 +158,7 @@ class Exchange:
         FileNotFoundError) when it is missing or cannot be read."""
         encoded = _path_arg(path)
         handle = c_void_p()
-        n.check(None, _lib.rirevade_open(encoded, len(encoded), byref(handle)))
+        n.check(None, _lib.rirevade_open(encoded, len(encoded), byref(handle)), os.fsdecode(path))
         ex = cls.__new__(cls)
         ex._adopt(handle, os.fsdecode(path))
         return ex
@@ -167,13 +167,15 @@ class Exchange:
         """Reads the exchange file at path, adding to what the exchange holds.
         With check, returns the reader's findings about it (else [])."""
         encoded = _path_arg(path)
+        name = os.fsdecode(path)
         findings: List[Finding] = []
         if check:
             listed = c_void_p()
-            self._using(lambda h: n.check(h, _lib.rirevade_read_checked(h, encoded, len(encoded), byref(listed))))
+            self._using(lambda h: n.check(h, _lib.rirevade_read_checked(h, encoded, len(encoded), byref(listed)),
+                                          name))
             findings = _take_findings(listed)
         else:
-            self._using(lambda h: n.check(h, _lib.rirevade_read(h, encoded, len(encoded))))
+            self._using(lambda h: n.check(h, _lib.rirevade_read(h, encoded, len(encoded)), name))
         self.path = os.fsdecode(path)
         return findings
 
@@ -201,7 +203,8 @@ class Exchange:
                 raise ValueError("no path: nothing was read, so save() needs one")
             path = self.path
         encoded = _path_arg(path)
-        self._using(lambda h: n.check(h, _lib.rirevade_save(h, encoded, len(encoded))))
+        name = os.fsdecode(path)
+        self._using(lambda h: n.check(h, _lib.rirevade_save(h, encoded, len(encoded)), name))
 
     def close(self) -> None:
         """Releases the exchange once a call running on another thread has
@@ -500,15 +503,20 @@ class Exchange:
     def s_col(self, col: int, mode: int) -> None: self._call("s_col", col, mode)
     def s_ltp(self, ltp: int, mode: int) -> None: self._call("s_ltp", ltp, mode)
     def s_wid(self, wid: int) -> None: self._call("s_wid", wid)
-    def s_mjs(self, mjs: int, mw: float, mh: float, md: float, col: int, mode: int) -> None: self._call("s_mjs", mjs, mw, mh, md, col, mode)
+    def s_mjs(self, mjs: int, mw: float, mh: float, md: float, col: int, mode: int) -> None:
+        self._call("s_mjs", mjs, mw, mh, md, col, mode)
+
     def s_mbs(self, mbs: int) -> None: self._call("s_mbs", mbs)
     def s_font(self, fnt: str) -> None: self._text_call("s_font", fnt)
     def s_pcol(self, col: int, mode: int) -> None: self._call("s_pcol", col, mode)
     def s_scol(self, col: int) -> None: self._call("s_scol", col)
     def s_scol_rgb(self, r: int, g: int, b: int) -> None: self._call("s_scol_rgb", r, g, b)
     def s_attr(self, att: int) -> None: self._call("s_attr", att)
-    def s_attr_flags(self, at1: int, at2: int, at3: int, at4: int, at5: int) -> None: self._call("s_attr_flags", at1, at2, at3, at4, at5)
-    def s_attr_values(self, at1: int, at2: int, at3: int, at4: int, at5: int) -> None: self._call("s_attr_values", at1, at2, at3, at4, at5)
+    def s_attr_flags(self, at1: int, at2: int, at3: int, at4: int, at5: int) -> None:
+        self._call("s_attr_flags", at1, at2, at3, at4, at5)
+
+    def s_attr_values(self, at1: int, at2: int, at3: int, at4: int, at5: int) -> None:
+        self._call("s_attr_values", at1, at2, at3, at4, at5)
 
     # ---- entity commands ----
 
@@ -517,26 +525,42 @@ class Exchange:
     def s_pline_end(self) -> None: self._call("s_pline_end")
     def s_pline(self) -> None: self._call("s_pline")
     def s_pline_reset(self) -> None: self._call("s_pline_reset")
-    def s_pline_set(self, px1: float, py1: float, px2: float, py2: float) -> None: self._call("s_pline_set", px1, py1, px2, py2)
-    def s_ten(self, x: float, y: float) -> None: self._call("s_ten", x, y)
-    def s_mark(self, x: float, y: float, bai: float, ang: float, cod: int) -> None: self._call("s_mark", x, y, bai, ang, cod)
-    def s_circle(self, x: float, y: float, r: float) -> None: self._call("s_circle", x, y, r)
-    def s_arc(self, x: float, y: float, r: float, sa: float, ea: float, h: float, ka: float) -> None: self._call("s_arc", x, y, r, sa, ea, h, ka)
-    def s_text(self, no: int, x1: float, y1: float, x2: float, y2: float, m: str) -> None: self._text_call("s_text", no, x1, y1, x2, y2, m)
+    def s_pline_set(self, px1: float, py1: float, px2: float, py2: float) -> None:
+        self._call("s_pline_set", px1, py1, px2, py2)
 
-    def s_dim(self, lx1: float, ly1: float, lx2: float, ly2: float, tx1: float, ty1: float, tx2: float, ty2: float, m: str) -> None:
+    def s_ten(self, x: float, y: float) -> None: self._call("s_ten", x, y)
+    def s_mark(self, x: float, y: float, bai: float, ang: float, cod: int) -> None:
+        self._call("s_mark", x, y, bai, ang, cod)
+
+    def s_circle(self, x: float, y: float, r: float) -> None: self._call("s_circle", x, y, r)
+    def s_arc(self, x: float, y: float, r: float, sa: float, ea: float, h: float, ka: float) -> None:
+        self._call("s_arc", x, y, r, sa, ea, h, ka)
+
+    def s_text(self, no: int, x1: float, y1: float, x2: float, y2: float, m: str) -> None:
+        self._text_call("s_text", no, x1, y1, x2, y2, m)
+
+    def s_dim(self, lx1: float, ly1: float, lx2: float, ly2: float, tx1: float, ty1: float, tx2: float, ty2: float,
+              m: str) -> None:
         self._text_call("s_dim", lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)
 
     def s_solid2(self, x1: float, y1: float, x2: float, y2: float) -> None: self._call("s_solid2", x1, y1, x2, y2)
-    def s_solid3(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float) -> None: self._call("s_solid3", x1, y1, x2, y2, x3, y3)
+    def s_solid3(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float) -> None:
+        self._call("s_solid3", x1, y1, x2, y2, x3, y3)
 
     def s_solid4(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float, x4: float, y4: float) -> None:
         self._call("s_solid4", x1, y1, x2, y2, x3, y3, x4, y4)
 
-    def s_solidc(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None: self._call("s_solidc", x, y, r, h, ka, sa, da, cod)
-    def s_solidd(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None: self._call("s_solidd", x, y, r, h, ka, sa, da, cod)
-    def s_solido(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None: self._call("s_solido", x, y, r, h, ka, sa, da, ri)
-    def s_solidg(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None: self._call("s_solidg", x, y, r, h, ka, sa, da, ri)
+    def s_solidc(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None:
+        self._call("s_solidc", x, y, r, h, ka, sa, da, cod)
+
+    def s_solidd(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None:
+        self._call("s_solidd", x, y, r, h, ka, sa, da, cod)
+
+    def s_solido(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None:
+        self._call("s_solido", x, y, r, h, ka, sa, da, ri)
+
+    def s_solidg(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None:
+        self._call("s_solidg", x, y, r, h, ka, sa, da, ri)
 
     # ---- replay ----
 
@@ -556,7 +580,9 @@ class Exchange:
     def a_col(self, col: int, mode: int) -> None: self._call("a_col", col, mode)
     def a_ltp(self, ltp: int, mode: int) -> None: self._call("a_ltp", ltp, mode)
     def a_wid(self, wid: int) -> None: self._call("a_wid", wid)
-    def a_mjs(self, mjs: int, mw: float, mh: float, md: float, col: int, mode: int) -> None: self._call("a_mjs", mjs, mw, mh, md, col, mode)
+    def a_mjs(self, mjs: int, mw: float, mh: float, md: float, col: int, mode: int) -> None:
+        self._call("a_mjs", mjs, mw, mh, md, col, mode)
+
     def a_mbs(self, mbs: int) -> None: self._call("a_mbs", mbs)
     def a_font(self, fnt: str) -> None: self._text_call("a_font", fnt)
     def a_pcol(self, col: int, mode: int) -> None: self._call("a_pcol", col, mode)
@@ -565,22 +591,37 @@ class Exchange:
     def a_attr(self, att: int) -> None: self._call("a_attr", att)
     def a_line(self, x1: float, y1: float, x2: float, y2: float) -> None: self._call("a_line", x1, y1, x2, y2)
     def a_ten(self, x: float, y: float) -> None: self._call("a_ten", x, y)
-    def a_mark(self, x: float, y: float, bai: float, ang: float, cod: int) -> None: self._call("a_mark", x, y, bai, ang, cod)
-    def a_circle(self, x: float, y: float, r: float) -> None: self._call("a_circle", x, y, r)
-    def a_arc(self, x: float, y: float, r: float, sa: float, ea: float, h: float, ka: float) -> None: self._call("a_arc", x, y, r, sa, ea, h, ka)
-    def a_text(self, no: int, x1: float, y1: float, x2: float, y2: float, m: str) -> None: self._text_call("a_text", no, x1, y1, x2, y2, m)
+    def a_mark(self, x: float, y: float, bai: float, ang: float, cod: int) -> None:
+        self._call("a_mark", x, y, bai, ang, cod)
 
-    def a_dim(self, lx1: float, ly1: float, lx2: float, ly2: float, tx1: float, ty1: float, tx2: float, ty2: float, m: str) -> None:
+    def a_circle(self, x: float, y: float, r: float) -> None: self._call("a_circle", x, y, r)
+    def a_arc(self, x: float, y: float, r: float, sa: float, ea: float, h: float, ka: float) -> None:
+        self._call("a_arc", x, y, r, sa, ea, h, ka)
+
+    def a_text(self, no: int, x1: float, y1: float, x2: float, y2: float, m: str) -> None:
+        self._text_call("a_text", no, x1, y1, x2, y2, m)
+
+    def a_dim(self, lx1: float, ly1: float, lx2: float, ly2: float, tx1: float, ty1: float, tx2: float, ty2: float,
+              m: str) -> None:
         self._text_call("a_dim", lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)
 
     def a_solid2(self, x1: float, y1: float, x2: float, y2: float) -> None: self._call("a_solid2", x1, y1, x2, y2)
-    def a_solid3(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float) -> None: self._call("a_solid3", x1, y1, x2, y2, x3, y3)
+    def a_solid3(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float) -> None:
+        self._call("a_solid3", x1, y1, x2, y2, x3, y3)
 
     def a_solid4(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float, x4: float, y4: float) -> None:
         self._call("a_solid4", x1, y1, x2, y2, x3, y3, x4, y4)
 
-    def a_solidc(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None: self._call("a_solidc", x, y, r, h, ka, sa, da, cod)
-    def a_solidd(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None: self._call("a_solidd", x, y, r, h, ka, sa, da, cod)
-    def a_solido(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None: self._call("a_solido", x, y, r, h, ka, sa, da, ri)
-    def a_solidg(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None: self._call("a_solidg", x, y, r, h, ka, sa, da, ri)
+    def a_solidc(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None:
+        self._call("a_solidc", x, y, r, h, ka, sa, da, cod)
+
+    def a_solidd(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None:
+        self._call("a_solidd", x, y, r, h, ka, sa, da, cod)
+
+    def a_solido(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None:
+        self._call("a_solido", x, y, r, h, ka, sa, da, ri)
+
+    def a_solidg(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None:
+        self._call("a_solidg", x, y, r, h, ka, sa, da, ri)
+
 

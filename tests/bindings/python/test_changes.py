@@ -125,11 +125,12 @@ def test_statuses_and_the_library_s_reasons(tmp_path, utf8_sample):
         Exchange.open(tmp_path / "missing.txt")
     assert missing.value.status is Status.NOT_FOUND and "missing.txt" in str(missing.value)
     assert missing.value.errno is None  # the status is no errno
+    assert missing.value.filename == str(tmp_path / "missing.txt")
     with Exchange.open(utf8_sample) as ex:
         with pytest.raises(OSError) as unwritten:
             ex.save(tmp_path)  # a folder
         assert isinstance(unwritten.value, rirevade.WriteFailed) and unwritten.value.status is Status.WRITE_FAILED
-        assert str(tmp_path) in str(unwritten.value)
+        assert str(tmp_path) in str(unwritten.value) and unwritten.value.filename == str(tmp_path)
         with pytest.raises(IndexError) as outside:
             ex.record(Line.KIND, 6)
         assert outside.value.status is Status.RANGE
