@@ -119,6 +119,14 @@ def test_columns_are_arrays_of_one_field(utf8_sample):
         assert list(ex.lines.x1) == []
 
 
+def test_columns_are_numpy_arrays_when_numpy_is_installed(utf8_sample):
+    numpy = pytest.importorskip("numpy")
+    with Exchange.open(utf8_sample) as ex:
+        x1, col = ex.lines.x1, ex.lines.Col
+        assert isinstance(x1, numpy.ndarray) and x1.dtype == numpy.float64 and col.dtype == numpy.int32
+        assert x1.tolist() == [r.x1 for r in ex.lines] and col.tolist() == [r.Col for r in ex.lines]
+
+
 def test_statuses_and_the_library_s_reasons(tmp_path, utf8_sample):
     assert Status.NOT_FOUND == 1 and Status(4) is Status.RANGE
     with pytest.raises(FileNotFoundError) as missing:
