@@ -5,9 +5,10 @@ import ctypes
 import operator
 import os
 import sys
-from typing import Any, Callable, Dict, List, Optional, Sequence, Tuple
-from .errors import error_for
 from ctypes import POINTER, Structure, c_char_p, c_double, c_int, c_int32, c_size_t, c_void_p
+from typing import Any, Dict, List, Optional, Sequence, Tuple
+
+from .errors import error_for
 
 # ---- finding the library ----------------------------------------------------
 
