@@ -218,6 +218,11 @@ class Exchange:
             if h:
                 _lib.rirevade_close(h)
 
+    def __repr__(self) -> str:
+        if not getattr(self, "_h", None):
+            return "<rirevade.Exchange closed>"
+        return "<rirevade.Exchange %r, %d entities>" % (self.path, len(self))
+
     def __enter__(self) -> "Exchange":
         return self
 

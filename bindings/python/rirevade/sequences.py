@@ -3,7 +3,7 @@
 columns (ex.lines.x1)."""
 
 import array
-from typing import TYPE_CHECKING, Any, Generic, Iterator, List, TypeVar, Union, overload
+from typing import TYPE_CHECKING, Any, Iterator, List, Sequence, TypeVar, Union, overload
 
 from . import _bulk
 from . import _native as n
@@ -21,12 +21,13 @@ except ImportError:  # NumPy is optional
 R = TypeVar("R")
 
 
-class Records(Generic[R]):
+class Records(Sequence[R]):
     """The records of one kind, in the order the host wrote them: len(),
     [i] and [i:j], iteration (a block of records per call of the library),
     assignment (ex.lines[i] = line.replace(x1=0) changes what the next
     replay gives back), and columns: ex.lines.x1 is field x1 of every line
-    as a NumPy array when NumPy is installed, else as an array.array."""
+    as a NumPy array when NumPy is installed, else as an array.array. It is
+    a collections.abc.Sequence (index(), count(), `in`, reversed())."""
 
     __slots__ = ("_ex", "_layout")
 

@@ -3,6 +3,7 @@ as a sequence, entities left out, the replay with keywords, columns, and
 the statuses and exceptions."""
 
 import array
+import collections.abc
 
 import pytest
 
@@ -30,6 +31,9 @@ def test_each_kind_is_a_sequence_that_takes_changed_records(utf8_sample):
         assert list(ex.lines) == [ex.record(Line.KIND, k) for k in range(6)]
         assert ex.lines[-1] == ex.lines[5] and ex.lines[1:3] == list(ex.lines)[1:3]
         assert ex.lines[::2] == list(ex.lines)[::2]
+        assert isinstance(ex.lines, collections.abc.Sequence) and ex.lines.index(ex.lines[3]) == 3
+        assert repr(ex.lines) == "<6 Line records>" and repr(ex) == "<rirevade.Exchange %r, 25 entities>" % str(
+            utf8_sample)
         text = ex.texts[1]
         ex.texts[1] = text.replace(st="書き換え 𠀋", fo="<font>", x1=1.5)
         dim = ex.dims[0]
