@@ -15,7 +15,7 @@ packages=(
   # The drawing's tests: an XML parser, and two renderers whose pictures
   # ImageMagick reads back.
   libpugixml-dev librsvg2-bin chromium imagemagick
-  python3 python3-pytest python3-setuptools python3-wheel python3-pip   # the Python binding
+  python3 python3-pytest python3-setuptools python3-wheel python3-pip python3-mypy   # the Python binding
   mono-mcs mono-runtime                                                # the C# binding
   # The download packages (scripts/package.sh) and their tests: wheels built
   # and installed into a virtual environment, the zips, and the import library

@@ -1,38 +1,36 @@
 #!/usr/bin/env python3
 """A plug-in in Python: moves the lines the host selected by (10, 5) and gives
 them colour 3, leaves the texts out, and gives everything else back as it
-came. The exchange file is the first argument, or JWC_TEMP.TXT in this
-script's folder. Exit status 0 when the answer was written, 1 when the file
-could not be read or written."""
+came; what the answer cannot take is named on standard error. The exchange
+file is the first argument, or JWC_TEMP.TXT in this script's folder. Exit
+status 0 when the answer was written, 1 when the file could not be read or
+written (the reason on standard error)."""
 
-import dataclasses
 import os
 import sys
+from typing import List
 
 import rirevade
 
 
-def main(argv):
+def main(argv: List[str]) -> int:
     if len(argv) > 1:
         path = argv[1]
     else:
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "JWC_TEMP.TXT")
     try:
-        ex = rirevade.Exchange.open(path)
-    except rirevade.RirEvadeError:
-        return 1
-    with ex:
-        for no in range(ex.counts.EntLineN):
-            line = ex.record(rirevade.Line.KIND, no)
-            ex.set_record(no, dataclasses.replace(line, x1=line.x1 + 10, y1=line.y1 + 5, x2=line.x2 + 10,
-                                                  y2=line.y2 + 5, att=dataclasses.replace(line.att, Col=3)))
-        ex.remove_entities([i for i, (kind, _) in enumerate(ex.entity_index()) if kind == rirevade.Text.KIND])
-        ex.s_init()
-        ex.s_ent_all(-1, -1, -1, -1, -1, -1, -1, 0)
-        try:
+        with rirevade.Exchange.open(path) as ex:
+            for i, line in enumerate(ex.lines):
+                ex.lines[i] = line.replace(x1=line.x1 + 10, y1=line.y1 + 5, x2=line.x2 + 10, y2=line.y2 + 5, Col=3)
+            ex.keep(lambda entity: not isinstance(entity, rirevade.Text))
+            ex.s_init()
+            for skip in ex.replay_skips():
+                print("recolour: entity %d: %s" % (skip.entity, skip.message), file=sys.stderr)
+            ex.replay()
             ex.save(path)
-        except rirevade.RirEvadeError:
-            return 1
+    except OSError as e:  # no file, or the answer not written: leave everything as it is
+        print("recolour: %s" % e, file=sys.stderr)
+        return 1
     return 0
 
 

@@ -1,11 +1,12 @@
 """Exchange files of external-transformation plug-ins, over the RirEvade
 shared library.
 
-    with rirevade.Exchange.open("JWC_TEMP.TXT") as ex:
-        for entity in ex.entities():
-            ...
+    with rirevade.Exchange.open(rirevade.exchange_file_path()) as ex:
+        for i, line in enumerate(ex.lines):
+            ex.lines[i] = line.replace(x1=line.x1 + 10, x2=line.x2 + 10)
+        ex.keep(lambda e: not isinstance(e, rirevade.Text))
         ex.s_init()
-        ex.s_line(0, 0, 100, 50)
+        ex.replay(colour=6)
         ex.save()
 """
 
@@ -17,11 +18,13 @@ from .errors import (
     NotFound,
     OutOfRange,
     RirEvadeError,
+    Status,
     WriteFailed,
 )
 from .exchange import Exchange, audit_answer, check, exchange_file_path
 from .records import (
     KINDS,
+    AnyEntity,
     Arc,
     Attr,
     Block,
@@ -29,6 +32,7 @@ from .records import (
     Counts,
     Current,
     Dim,
+    Entity,
     Drawing,
     Finding,
     DrawView,
@@ -50,9 +54,10 @@ from .records import (
     Text,
 )
 from ._native import library_path, version, version_number
+from .sequences import Records
 
 
-def _package_version():
+def _package_version() -> str:
     """The installed package's version; the library's where the package is
     used from the source tree (both are the project's)."""
     try:
@@ -69,8 +74,8 @@ __version__ = _package_version()
 
 __all__ = [
     "Exchange", "exchange_file_path", "check", "audit_answer", "Finding", "version", "version_number", "library_path",
-    "RirEvadeError", "NotFound", "WriteFailed", "OutOfRange", "BadPath", "Misuse",
-    "KINDS", "Attr", "Line", "Circle", "Arc", "Text", "Point", "Mark", "Dim", "Block",
+    "Status", "RirEvadeError", "NotFound", "WriteFailed", "OutOfRange", "BadPath", "Misuse",
+    "Records", "Entity", "AnyEntity", "KINDS", "Attr", "Line", "Circle", "Arc", "Text", "Point", "Mark", "Dim", "Block",
     "Solid2", "Solid3", "Solid4", "SolidC", "SolidE", "SolidO", "SolidG",
     "Header", "Current", "Counts", "Mojisyu", "Layer", "IndPoint", "PLine", "Drawing", "DrawView",
 ]

@@ -6,6 +6,9 @@ import operator
 import os
 import sys
 from ctypes import POINTER, Structure, c_char_p, c_double, c_int, c_int32, c_size_t, c_void_p
+from typing import Any, Dict, List, Optional, Sequence, Tuple
+
+from .errors import error_for
 
 # ---- finding the library ----------------------------------------------------
 
@@ -17,7 +20,7 @@ else:
     _NAMES = ["librirevade.so.1", "librirevade.so"]
 
 
-def _load():
+def _load() -> ctypes.CDLL:
     """The library named by RIREVADE_LIBRARY, else the one beside this
     package, else the one the system's loader finds."""
     override = os.environ.get("RIREVADE_LIBRARY")
@@ -28,7 +31,7 @@ def _load():
         candidate = os.path.join(here, name)
         if os.path.exists(candidate):
             return ctypes.CDLL(candidate)
-    errors = []
+    errors: List[str] = []
     for name in _NAMES:
         try:
             return ctypes.CDLL(name)
@@ -41,9 +44,9 @@ def _load():
 lib = _load()
 
 
-def library_path():
+def library_path() -> str:
     """The file name the library was loaded from."""
-    return lib._name
+    return str(lib._name)
 
 # ---- structs, as in rirevade.h -----------------------------------------------
 
@@ -51,11 +54,11 @@ def library_path():
 class Utf8(Structure):
     _fields_ = [("data", c_void_p), ("len", c_size_t)]
 
-    def text(self):
-        return ctypes.string_at(self.data, self.len).decode("utf-8") if self.len else ""
+    def text(self) -> str:
+        return ctypes.string_at(self.data, self.len).decode("utf-8", "surrogatepass") if self.len else ""
 
 
-def _struct(name, spec):
+def _struct(name: str, spec: Sequence[Any]) -> Any:
     """A Structure with fields given as "name:type" words; types i (int32),
     d (double), t (text), or a Structure class."""
     kinds = {"i": c_int32, "d": c_double, "t": Utf8}
@@ -107,7 +110,7 @@ CDrawView = _struct("CDrawView", "left:d top:d scale:d width:i height:i".split()
 INT32_MIN, INT32_MAX = -2 ** 31, 2 ** 31 - 1
 
 
-def int32(value):
+def int32(value: Any) -> int:
     """value as an int32_t of the library: OverflowError when it does not fit,
     where ctypes would silently keep its low 32 bits (2**32 + 3 would be 3)."""
     v = operator.index(value)
@@ -116,9 +119,9 @@ def int32(value):
     return v
 
 
-def _checking_int32(f, at):
+def _checking_int32(f: Any, at: List[int]) -> Any:
     """f, with the arguments at the positions at checked by int32 first."""
-    def checked(*args):
+    def checked(*args: Any) -> Any:
         for k in at:
             int32(args[k])
         return f(*args)
@@ -130,21 +133,21 @@ def _checking_int32(f, at):
 EscapeProbe = ctypes.CFUNCTYPE(c_int, c_void_p)
 
 _H = c_void_p
-_ARG = {"i": [c_int32], "d": [c_double], "s": [c_char_p, c_size_t]}
+_ARG: Dict[str, List[Any]] = {"i": [c_int32], "d": [c_double], "s": [c_char_p, c_size_t]}
 
 
 # Every declared function: name -> (argtypes, restype), as rirevade.h
 # declares it; a test compares this with the header.
-PROTOTYPES = {}
+PROTOTYPES: Dict[str, Tuple[List[Any], Any]] = {}
 
 
-def _proto(name, args, restype=c_int):
+def _proto(name: str, args: Sequence[Any], restype: Any = c_int) -> Any:
     """Declares rirevade_<name>: args are the exchange handle ("h") and
     argument letters (i int32, d double, s text), or ctypes types.
     When it takes int32_t arguments, lib.rirevade_<name> becomes a function
     that checks them (int32) before the call."""
     f = getattr(lib, "rirevade_" + name)
-    argtypes = []
+    argtypes: List[Any] = []
     for a in args:
         if isinstance(a, str):
             for letter in a:
@@ -207,9 +210,10 @@ _proto("findings_free", [c_void_p], None)
 
 # Each entity kind's getter of one record and its struct, its getter of a
 # range of records, and its setter.
-ENTITY_GETTERS = {}
-ENTITY_RANGE_GETTERS = {}
-ENTITY_SETTERS = {}
+ENTITY_GETTERS: Dict[int, Tuple[Any, Any]] = {}
+ENTITY_RANGE_GETTERS: Dict[int, Any] = {}
+ENTITY_SETTERS: Dict[int, Any] = {}
+ENTITY_NAMES: Dict[int, str] = {}
 for _kind, (_name, _cstruct) in enumerate(
         [("line", CLine), ("circle", CCircle), ("arc", CArc), ("text", CText), ("point", CPoint),
          ("mark", CMark), ("dim", CDim), ("block", CBlock), ("solid2", CSolid2), ("solid3", CSolid3),
@@ -218,6 +222,7 @@ for _kind, (_name, _cstruct) in enumerate(
     ENTITY_GETTERS[_kind] = (_proto("get_" + _name, ["hi", POINTER(_cstruct)]), _cstruct)
     ENTITY_RANGE_GETTERS[_kind] = _proto("get_" + _name + "s", ["hii", POINTER(_cstruct)])
     ENTITY_SETTERS[_kind] = _proto("set_" + _name, ["hi", POINTER(_cstruct)])
+    ENTITY_NAMES[_kind] = _name
 
 # Commands and building operations: the exchange, then these arguments.
 COMMANDS = {
@@ -242,11 +247,37 @@ for _name, _args in COMMANDS.items():
     _proto(_name, "h" + _args)
 
 
-def version():
+def errmsg(h: Any, status: int) -> str:
+    """The library's reason for the last failure on exchange h (None: of the
+    calls that take no exchange), else the status's text."""
+    text = lib.rirevade_errmsg(h)
+    if text:
+        return str(text.decode("utf-8", "replace"))
+    return str((lib.rirevade_status_text(status) or b"").decode("ascii", "replace"))
+
+
+def check(h: Any, status: int, filename: Optional[str] = None) -> None:
+    """Raises the exception for status, with the reason errmsg gives, unless
+    it is 0; an OSError names filename as its file."""
+    if status != 0:
+        raise error_for(status, errmsg(h, status), filename)
+
+
+def counts(h: Any) -> Any:
+    """The counts (CCounts) of exchange h."""
+    out = CCounts()
+    check(h, lib.rirevade_get_counts(h, ctypes.byref(out)))
+    return out
+
+
+byref = ctypes.byref
+
+
+def version() -> str:
     """The version of the loaded library, "1.1.0"."""
-    return lib.rirevade_version().decode("ascii")
+    return str(lib.rirevade_version().decode("ascii"))
 
 
-def version_number():
+def version_number() -> int:
     """The version as major * 1000000 + minor * 1000 + patch."""
-    return lib.rirevade_version_number()
+    return int(lib.rirevade_version_number())

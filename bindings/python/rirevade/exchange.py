@@ -4,28 +4,23 @@ import ctypes
 import os
 import threading
 from ctypes import byref, c_int32, c_void_p
+from typing import Any, Callable, Iterator, List, Optional, Tuple, TypeVar, Union, overload
 
+from . import _bulk
 from . import _native as n
-from .errors import BadPath, Misuse, error_for
-from .records import (KINDS, SEVERITIES, Attr, Counts, Current, Drawing, DrawView, Finding, Header, IndPoint, Layer,
-                      Line, Mojisyu, PLine, Text)
+from ._bulk import BLOCK, text_arg
+from .errors import BadPath, Misuse
+from .records import (SEVERITIES, AnyEntity, Arc, Block, Circle, Counts, Current, Dim, Drawing, DrawView, Finding,
+                      Header, IndPoint, Layer, Line, Mark, Mojisyu, PLine, Point, Solid2, Solid3, Solid4, SolidC,
+                      SolidE, SolidG, SolidO, Text)
+from .sequences import Records
 
 _lib = n.lib
+_T = TypeVar("_T")
+PathLike = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
 
 
-def _check(status):
-    if status != 0:
-        raise error_for(status, _lib.rirevade_status_text(status).decode("ascii"))
-
-
-def _text_arg(s):
-    """A text argument as UTF-8 bytes; bytes are passed as they are."""
-    if isinstance(s, bytes):
-        return s
-    return s.encode("utf-8", "surrogatepass")
-
-
-def _path_arg(path):
+def _path_arg(path: PathLike) -> bytes:
     path = os.fspath(path)
     if isinstance(path, bytes):
         return path
@@ -35,23 +30,24 @@ def _path_arg(path):
         raise BadPath(5, "path not well-formed UTF-8: %s" % e) from None
 
 
-def _value(v):
-    """A ctypes field as a Python value (texts as str, records as
-    dataclasses)."""
+def _fetch(h: Any, fn: Any, cstruct: Any, *args: Any) -> Any:
+    """The struct cstruct that fn(h, *args, &struct) fills. Its texts point
+    into the exchange: convert it before the exchange's lock is let go."""
+    out = cstruct()
+    n.check(h, fn(h, *args, byref(out)))
+    return out
+
+
+def _value(v: Any) -> Any:
+    """A ctypes field as a Python value (texts as str, arrays as lists)."""
     if isinstance(v, n.Utf8):
         return v.text()
-    if isinstance(v, n.CAttr):
-        return Attr(*(getattr(v, f) for f, _ in v._fields_))
-    if isinstance(v, n.CLine):
-        return _record(Line, v)
-    if isinstance(v, n.CText):
-        return _record(Text, v)
     if isinstance(v, ctypes.Array):
         return list(v)
     return v
 
 
-def _record(cls, c, bools=()):
+def _record(cls: Callable[..., _T], c: Any, bools: Tuple[str, ...] = ()) -> _T:
     """The dataclass cls filled from the struct c, field by field."""
     values = {}
     for name, _ in c._fields_:
@@ -60,40 +56,14 @@ def _record(cls, c, bools=()):
     return cls(**values)
 
 
-def _fetch(h, fn, cstruct, *args):
-    """The struct cstruct that fn(h, *args, &struct) fills. Its texts point
-    into the exchange: convert it before the exchange's lock is let go."""
-    out = cstruct()
-    _check(fn(h, *args, byref(out)))
-    return out
-
-
-def _counts(h):
-    return _fetch(h, _lib.rirevade_get_counts, n.CCounts)
-
-
-def _index_entry(h, i):
-    """Entry i of the entity index: (kind code, position among its kind)."""
-    e = _fetch(h, _lib.rirevade_get_entity, n.CEntNo, i)
-    return e.yn, e.no
-
-
-def _entity(h, kind, no):
-    """Entity no of kind code kind, as its dataclass."""
-    if kind not in n.ENTITY_GETTERS:
-        raise error_for(4, "no entity kind %r" % (kind,))
-    getter, cstruct = n.ENTITY_GETTERS[kind]
-    return _record(KINDS[kind], _fetch(h, getter, cstruct, no))
-
-
-def _take_findings(handle):
+def _take_findings(handle: Any) -> List[Finding]:
     """The findings of a list the library handed over, as Finding
     dataclasses; the list is released."""
     try:
         found = []
         f = n.CFinding()
         for i in range(_lib.rirevade_findings_count(handle)):
-            _check(_lib.rirevade_findings_get(handle, i, byref(f)))
+            n.check(None, _lib.rirevade_findings_get(handle, i, byref(f)))
             found.append(Finding(f.line, f.item, f.entity, f.code.decode("utf-8"),
                                  f.message.decode("utf-8", "replace"), SEVERITIES[f.severity]))
         return found
@@ -101,139 +71,142 @@ def _take_findings(handle):
         _lib.rirevade_findings_free(handle)
 
 
-def check(path):
-    """The reader's findings about the exchange file at path (Finding list);
-    NotFound when it cannot be read."""
-    with Exchange.open(path, check=True) as ex:
-        return ex.findings
+def check(path: PathLike) -> List[Finding]:
+    """The reader's findings about the exchange file at path; NotFound (a
+    FileNotFoundError) when it cannot be read."""
+    with Exchange() as ex:
+        return ex.read(path, check=True)
 
 
-def audit_answer(answer):
+def audit_answer(answer: Union[PathLike, bytes, bytearray]) -> List[Finding]:
     """The findings of a plug-in's answer as the host would read it: answer is
     the path of the file, or its bytes (byte-order mark included)."""
     handle = c_void_p()
     if isinstance(answer, (bytes, bytearray)):
         data = bytes(answer)
-        _check(_lib.rirevade_audit_answer_bytes(data, len(data), byref(handle)))
+        n.check(None, _lib.rirevade_audit_answer_bytes(data, len(data), byref(handle)))
     else:
         encoded = _path_arg(answer)
-        _check(_lib.rirevade_audit_answer_file(encoded, len(encoded), byref(handle)))
+        n.check(None, _lib.rirevade_audit_answer_file(encoded, len(encoded), byref(handle)), os.fsdecode(answer))
     return _take_findings(handle)
 
 
-def exchange_file_path():
+def exchange_file_path() -> str:
     """The exchange file of the running program: its folder and
     "JWC_TEMP.TXT" (for a script, the interpreter's folder)."""
     path = n.Utf8()
-    _check(_lib.rirevade_exchange_file_path(byref(path)))
+    n.check(None, _lib.rirevade_exchange_file_path(byref(path)))
     return path.text()
-
-
-def _to_c(cstruct, record, keep):
-    """The struct cstruct filled from the dataclass record; the UTF-8 bytes
-    of its texts go into keep, which must outlive the call."""
-    c = cstruct()
-    for name, ftype in cstruct._fields_:
-        v = getattr(record, name)
-        if ftype is n.Utf8:
-            data = _text_arg(v)
-            keep.append(data)
-            setattr(c, name, n.Utf8(ctypes.cast(ctypes.c_char_p(data), c_void_p), len(data)))
-        elif isinstance(ftype, type) and issubclass(ftype, ctypes.Structure):
-            setattr(c, name, _to_c(ftype, v, keep))
-        else:
-            setattr(c, name, v)
-    return c
 
 
 class Exchange:
     """One exchange: what the host wrote, and the answer being composed.
 
     Exchange() starts empty; Exchange.open(path) reads an exchange file.
-    Use it in a with statement, or call close(). Commands and building
-    operations are the methods named after the C functions without their
-    prefix rirevade_ (s_line for S_Line, a_circle for A_Circle, stop for
-    StopRirEvade); they take the same arguments and return nothing. Integer
-    arguments are 32-bit: a larger one raises OverflowError.
+    Use it in a with statement, or call close().
+
+    The entities: `for e in ex`, len(ex), ex[i] (Line, Circle, ...: frozen
+    records), del ex[i] and ex.keep(predicate) to leave entities out of the
+    replay; each kind as a sequence (ex.lines, ex.circles, ...), where
+    ex.lines[i] = line.replace(x1=line.x1 + 10) changes what the replay
+    gives back, and ex.lines.x1 is a column of numbers. ex.replay(colour=6)
+    gives the entities back (s_ent_all).
+
+    Commands and building operations are the methods named after the C
+    functions without their prefix rirevade_ (s_line for S_Line, a_circle
+    for A_Circle, stop for StopRirEvade); they take the same arguments and
+    return nothing. Integer arguments are 32-bit: a larger one raises
+    OverflowError.
 
     Threads may share an exchange: its calls into the library take turns
     (each exchange has a lock), and once it is closed every call raises
     Misuse. An escape probe may not call the exchange whose replay asks it.
     """
 
-    def __init__(self):
-        handle = c_void_p()
-        _check(_lib.rirevade_new(byref(handle)))
-        self._adopt(handle, None, [])
+    path: Optional[str]
 
-    def _adopt(self, handle, path, findings):
-        self._probe = None  # the Escape probe and its ctypes callback, kept alive while in force
+    def __init__(self) -> None:
+        handle = c_void_p()
+        n.check(None, _lib.rirevade_new(byref(handle)))
+        self._adopt(handle, None)
+
+    def _adopt(self, handle: Any, path: Optional[str]) -> None:
+        self._probe: Any = None  # the Escape probe and its ctypes callback, kept alive while in force
         self._lock = threading.Lock()
-        self._owner = None  # the thread whose call is in the library
+        self._owner: Optional[int] = None  # the thread whose call is in the library
         self._h = handle
         self.path = path  # the file read last, where save() writes by default
-        self.findings = findings  # the reader's findings of the last open or read with check=True
+        self.lines: Records[Line] = Records(self, _bulk.LAYOUTS[Line.KIND])
+        self.circles: Records[Circle] = Records(self, _bulk.LAYOUTS[Circle.KIND])
+        self.arcs: Records[Arc] = Records(self, _bulk.LAYOUTS[Arc.KIND])
+        self.texts: Records[Text] = Records(self, _bulk.LAYOUTS[Text.KIND])
+        self.points: Records[Point] = Records(self, _bulk.LAYOUTS[Point.KIND])
+        self.marks: Records[Mark] = Records(self, _bulk.LAYOUTS[Mark.KIND])
+        self.dims: Records[Dim] = Records(self, _bulk.LAYOUTS[Dim.KIND])
+        self.blocks: Records[Block] = Records(self, _bulk.LAYOUTS[Block.KIND])
+        self.solid2s: Records[Solid2] = Records(self, _bulk.LAYOUTS[Solid2.KIND])
+        self.solid3s: Records[Solid3] = Records(self, _bulk.LAYOUTS[Solid3.KIND])
+        self.solid4s: Records[Solid4] = Records(self, _bulk.LAYOUTS[Solid4.KIND])
+        self.solidcs: Records[SolidC] = Records(self, _bulk.LAYOUTS[SolidC.KIND])
+        self.solides: Records[SolidE] = Records(self, _bulk.LAYOUTS[SolidE.KIND])
+        self.solidos: Records[SolidO] = Records(self, _bulk.LAYOUTS[SolidO.KIND])
+        self.solidgs: Records[SolidG] = Records(self, _bulk.LAYOUTS[SolidG.KIND])
 
     @classmethod
-    def open(cls, path, check=False):
+    def open(cls, path: PathLike) -> "Exchange":
         """A new exchange holding the exchange file at path; NotFound (a
-        FileNotFoundError) when it is missing or cannot be read. With check,
-        the reader's findings are in ex.findings (Finding list)."""
+        FileNotFoundError) when it is missing or cannot be read."""
         encoded = _path_arg(path)
         handle = c_void_p()
-        findings = []
-        if check:
-            listed = c_void_p()
-            _check(_lib.rirevade_open_checked(encoded, len(encoded), byref(handle), byref(listed)))
-            try:
-                findings = _take_findings(listed)
-            except BaseException:
-                _lib.rirevade_close(handle)
-                raise
-        else:
-            _check(_lib.rirevade_open(encoded, len(encoded), byref(handle)))
+        n.check(None, _lib.rirevade_open(encoded, len(encoded), byref(handle)), os.fsdecode(path))
         ex = cls.__new__(cls)
-        ex._adopt(handle, os.fspath(path), findings)
+        ex._adopt(handle, os.fsdecode(path))
         return ex
 
-    def read(self, path, check=False):
+    def read(self, path: PathLike, check: bool = False) -> List[Finding]:
         """Reads the exchange file at path, adding to what the exchange holds.
-        With check, the reader's findings about it are in self.findings."""
+        With check, returns the reader's findings about it (else [])."""
         encoded = _path_arg(path)
+        name = os.fsdecode(path)
+        findings: List[Finding] = []
         if check:
             listed = c_void_p()
-            self._using(lambda h: _check(_lib.rirevade_read_checked(h, encoded, len(encoded), byref(listed))))
-            self.findings = _take_findings(listed)
+            self._using(lambda h: n.check(h, _lib.rirevade_read_checked(h, encoded, len(encoded), byref(listed)),
+                                          name))
+            findings = _take_findings(listed)
         else:
-            self._using(lambda h: _check(_lib.rirevade_read(h, encoded, len(encoded))))
-        self.path = os.fspath(path)
+            self._using(lambda h: n.check(h, _lib.rirevade_read(h, encoded, len(encoded)), name))
+        self.path = os.fsdecode(path)
+        return findings
 
-    def audit_queue(self):
-        """The findings of the answer save() would write now (Finding list),
-        with the characters the ANSI code page lacks when it is written in it."""
+    def audit_queue(self) -> List[Finding]:
+        """The findings of the answer save() would write now, with the
+        characters the ANSI code page lacks when it is written in it."""
         listed = c_void_p()
-        self._using(lambda h: _check(_lib.rirevade_audit_queue(h, byref(listed))))
+        self._using(lambda h: n.check(h, _lib.rirevade_audit_queue(h, byref(listed))))
         return _take_findings(listed)
 
-    def replay_skips(self):
+    def replay_skips(self) -> List[Finding]:
         """What a replay (s_ent_all, s_ent_allp) would not give back, in index
-        order (Finding list, code "not-replayed"): entity is the index
-        position, the message names the kind and the reason."""
+        order (code "not-replayed"): entity is the index position, the
+        message names the kind and the reason."""
         listed = c_void_p()
-        self._using(lambda h: _check(_lib.rirevade_replay_skips(h, byref(listed))))
+        self._using(lambda h: n.check(h, _lib.rirevade_replay_skips(h, byref(listed))))
         return _take_findings(listed)
 
-    def save(self, path=None):
+    def save(self, path: Optional[PathLike] = None) -> None:
         """Writes the answer into path, by default the file read last, in the
-        encoding it was read in; WriteFailed (an OSError) when it cannot."""
+        encoding it was read in; WriteFailed (an OSError, with the path and
+        what the system said) when it cannot."""
         if path is None:
             if self.path is None:
                 raise ValueError("no path: nothing was read, so save() needs one")
             path = self.path
         encoded = _path_arg(path)
-        self._using(lambda h: _check(_lib.rirevade_save(h, encoded, len(encoded))))
+        name = os.fsdecode(path)
+        self._using(lambda h: n.check(h, _lib.rirevade_save(h, encoded, len(encoded)), name))
 
-    def close(self):
+    def close(self) -> None:
         """Releases the exchange once a call running on another thread has
         ended; closing twice is harmless."""
         lock = getattr(self, "_lock", None)
@@ -245,20 +218,25 @@ class Exchange:
             if h:
                 _lib.rirevade_close(h)
 
-    def __enter__(self):
+    def __repr__(self) -> str:
+        if not getattr(self, "_h", None):
+            return "<rirevade.Exchange closed>"
+        return "<rirevade.Exchange %r, %d entities>" % (self.path, len(self))
+
+    def __enter__(self) -> "Exchange":
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, *exc: Any) -> None:
         self.close()
 
-    def __del__(self):
+    def __del__(self) -> None:
         self.close()
 
-    def _refuse_reentry(self):
+    def _refuse_reentry(self) -> None:
         if self._owner == threading.get_ident():
             raise Misuse(6, "the exchange is in a call already: an escape probe may not call it")
 
-    def _using(self, work):
+    def _using(self, work: Callable[[Any], _T]) -> _T:
         """work(handle), with no other call on this exchange in the library
         meanwhile: calls from other threads wait their turn. Misuse when the
         exchange is closed, or when work would run inside a call on it."""
@@ -272,141 +250,238 @@ class Exchange:
             finally:
                 self._owner = None
 
-    def set_escape_probe(self, probe):
+    def set_escape_probe(self, probe: Optional[Callable[[], bool]]) -> Optional[Callable[[], bool]]:
         """Makes this exchange's replays ask probe() (true for "Escape is
         down") instead of the keyboard; None restores the keyboard. Returns
         the probe in force before. The probe may not call this exchange."""
         before = self._probe
-        callback = n.EscapeProbe(lambda context: 1 if probe() else 0) if probe is not None else n.EscapeProbe()
-        self._using(lambda h: _check(_lib.rirevade_set_escape_probe(h, callback, None)))
+        if probe is not None:
+            asked = probe
+            callback = n.EscapeProbe(lambda context: 1 if asked() else 0)
+        else:
+            callback = n.EscapeProbe(0)  # NULL: the keyboard
+        self._using(lambda h: n.check(h, _lib.rirevade_set_escape_probe(h, callback, None)))
         self._probe = (probe, callback) if probe is not None else None
         return before[0] if before else None
 
-    def _get(self, cls, fn, cstruct, *args, bools=()):
+    def _get(self, cls: Callable[..., _T], fn: Any, cstruct: Any, *args: Any, bools: Tuple[str, ...] = ()) -> _T:
         """The dataclass cls of the struct fn fills."""
         return self._using(lambda h: _record(cls, _fetch(h, fn, cstruct, *args), bools))
 
-    def _call(self, name, *args):
+    def _call(self, name: str, *args: Any) -> None:
         fn = getattr(_lib, "rirevade_" + name)
-        self._using(lambda h: _check(fn(h, *args)))
+        self._using(lambda h: n.check(h, fn(h, *args)))
 
-    def _text_call(self, name, *args):
+    def _text_call(self, name: str, *args: Any) -> None:
         *rest, text = args
-        data = _text_arg(text)
+        data = text_arg(text)
         self._call(name, *rest, data, len(data))
 
     # ---- the fields ----
 
     @property
-    def header(self):
-        """The drawing's header values (Header)."""
+    def header(self) -> Header:
+        """The drawing's header values."""
         return self._get(Header, _lib.rirevade_get_header, n.CHeader, bools=("MojiCode", "Zusun"))
 
     @property
-    def current(self):
-        """The host's current write attributes (Current)."""
+    def current(self) -> Current:
+        """The host's current write attributes."""
         return self._get(Current, _lib.rirevade_get_current, n.CCurrent, bools=("WidF",))
 
     @property
-    def counts(self):
-        """The count of every array (Counts)."""
+    def counts(self) -> Counts:
+        """The count of every array."""
         return self._get(Counts, _lib.rirevade_get_counts, n.CCounts)
 
-    def mojisyu(self, k):
+    def mojisyu(self, k: int) -> Mojisyu:
         """Text kind k, 1 to 10."""
         return self._get(Mojisyu, _lib.rirevade_get_mojisyu, n.CMojisyu, k)
 
-    def rgb(self, k):
+    def rgb(self, k: int) -> int:
         """Entry k of the colour table, 1 to 356."""
-        return self._using(lambda h: _fetch(h, _lib.rirevade_get_rgb, c_int32, k).value)
+        return self._using(lambda h: int(_fetch(h, _lib.rirevade_get_rgb, c_int32, k).value))
 
-    def layer_group(self, g):
+    def layer_group(self, g: int) -> Layer:
         """Layer group g, 0 to 15: its state and name."""
         return self._get(Layer, _lib.rirevade_get_layer_group, n.CLayer, g)
 
-    def layer(self, g, l):
+    def layer(self, g: int, l: int) -> Layer:
         """Layer l of group g, both 0 to 15."""
         return self._get(Layer, _lib.rirevade_get_layer, n.CLayer, g, l)
 
-    def ind_point(self, k):
+    def ind_point(self, k: int) -> IndPoint:
         """Indicated point k, 1 to 99."""
         return self._get(IndPoint, _lib.rirevade_get_ind_point, n.CIndPoint, k, bools=("flg",))
 
     @property
-    def queue(self):
+    def queue(self) -> List[str]:
         """The lines of the output queue, as they will be written."""
         return self._using(lambda h: [_fetch(h, _lib.rirevade_get_queue_line, n.Utf8, i).text()
-                                      for i in range(_counts(h).t_MemN)])
+                                      for i in range(n.counts(h).t_MemN)])
 
     @property
-    def plines(self):
+    def plines(self) -> List[PLine]:
         """The segments of the polyline buffer."""
         return self._using(lambda h: [_record(PLine, _fetch(h, _lib.rirevade_get_pline, n.CPLine, i))
-                                      for i in range(_counts(h).t_PLineN)])
+                                      for i in range(n.counts(h).t_PLineN)])
 
     @property
-    def build_colours(self):
+    def build_colours(self) -> Tuple[int, int]:
         """(aCol, aSCol): the RGB values of the colour and solid colour set last
         by the building operations."""
         a, s = c_int32(), c_int32()
-        self._using(lambda h: _check(_lib.rirevade_get_build_colours(h, byref(a), byref(s))))
+        self._using(lambda h: n.check(h, _lib.rirevade_get_build_colours(h, byref(a), byref(s))))
         return a.value, s.value
 
     @property
-    def sun_line(self):
+    def sun_line(self) -> Line:
         """The dimension line read last, waiting for its text (EntSunLine)."""
-        return self._get(Line, _lib.rirevade_get_sun_line, n.CLine)
+        def get(h: Any) -> Line:
+            c = _fetch(h, _lib.rirevade_get_sun_line, n.CLine)
+            line: Line = tuple.__new__(Line, _bulk.LAYOUTS[Line.KIND].unpacker.unpack(bytes(c)))
+            return line
+        return self._using(get)
 
     # ---- the entities ----
 
-    def entity_index(self):
+    def __len__(self) -> int:
+        """The number of entities in the index (EntN)."""
+        return self._using(lambda h: int(n.counts(h).EntN))
+
+    def __iter__(self) -> Iterator[AnyEntity]:
+        """Every entity in the order it arrived (Line, Circle, ...), read a
+        block of each kind at a time: another thread's changes meanwhile may
+        show from the next block on."""
+        blocks: List[List[Any]] = [[] for _ in range(16)]
+        starts = [0] * 16
+        first = 0
+        while True:
+            def index(h: Any) -> List[Tuple[int, int]]:
+                return _bulk.fetch_index(h, first, max(0, min(BLOCK, n.counts(h).EntN - first)))
+            entries = self._using(index)
+            if not entries:
+                return
+            for kind, no in entries:
+                at = no - starts[kind]
+                block = blocks[kind]
+                if not 0 <= at < len(block):
+                    layout = _bulk.layout(kind)
+
+                    def records(h: Any) -> List[Any]:
+                        count = getattr(n.counts(h), layout.count_field)
+                        return layout.fetch(h, no, max(1, min(BLOCK, count - no)))
+                    block = blocks[kind] = self._using(records)
+                    starts[kind], at = no, 0
+                yield block[at]
+            first += len(entries)
+
+    @overload
+    def __getitem__(self, i: int) -> AnyEntity: ...
+    @overload
+    def __getitem__(self, i: slice) -> List[AnyEntity]: ...
+
+    def __getitem__(self, i: Union[int, slice]) -> Union[AnyEntity, List[AnyEntity]]:
+        """Entity i of the index (negative from the end), or a list for a
+        slice; IndexError (OutOfRange) outside."""
+        if isinstance(i, slice):
+            return [self._entity_at(k) for k in range(*i.indices(len(self)))]
+        return self._entity_at(i)
+
+    def _entity_at(self, i: int) -> AnyEntity:
+        def one(h: Any) -> AnyEntity:
+            [p] = _bulk.positions([i], n.counts(h).EntN)
+            [(kind, no)] = _bulk.fetch_index(h, p, 1)
+            return _bulk.layout(kind).fetch(h, no, 1)[0]  # type: ignore[no-any-return]
+        return self._using(one)
+
+    def __delitem__(self, i: Union[int, slice]) -> None:
+        """Leaves entity i (or a slice of them) out of the index, so that no
+        replay gives it back; the entities after it move up."""
+        if isinstance(i, slice):
+            self.remove_entities(range(*i.indices(len(self))))
+        else:
+            self.remove_entities([i])
+
+    def keep(self, predicate: Callable[[AnyEntity], bool]) -> int:
+        """Leaves out of the index every entity for which predicate(entity) is
+        false, in one call; returns how many were left out."""
+        out = [i for i, e in enumerate(self) if not predicate(e)]
+        self.remove_entities(out)
+        return len(out)
+
+    def entity_index(self) -> List[Tuple[int, int]]:
         """The entity index: (kind code, position among its kind) per entity."""
-        return self._using(lambda h: [_index_entry(h, i) for i in range(_counts(h).EntN)])
+        return self._using(lambda h: _bulk.fetch_index(h, 0, n.counts(h).EntN))
 
-    def record(self, kind, no):
-        """Entity no (0-based) of kind code kind, as its dataclass."""
-        return self._using(lambda h: _entity(h, kind, no))
+    def record(self, kind: int, no: int) -> AnyEntity:
+        """Record no (0-based) of kind code kind."""
+        layout = _bulk.layout(kind)
+        return self._using(lambda h: layout.fetch(h, n.int32(no), 1)[0])  # type: ignore[no-any-return]
 
-    def entity(self, i):
-        """Entry i of the entity index, as its dataclass."""
-        return self._using(lambda h: _entity(h, *_index_entry(h, i)))
+    def entity(self, i: int) -> AnyEntity:
+        """Entry i of the entity index, as its record (as ex[i])."""
+        return self._entity_at(i)
 
-    def entities(self):
-        """Every entity in the order it arrived (Line, Circle, ...), read in
-        one turn on the exchange."""
-        return self._using(lambda h: [_entity(h, *_index_entry(h, i)) for i in range(_counts(h).EntN)])
+    def entities(self) -> List[AnyEntity]:
+        """Every entity in the order it arrived, as a list (list(ex))."""
+        return list(self)
 
-    def set_record(self, no, record):
-        """Replaces record no (0-based) of the record's kind (record.KIND)
-        with record; the next replay gives it back so."""
-        setter = n.ENTITY_SETTERS[record.KIND]
-        cstruct = n.ENTITY_GETTERS[record.KIND][1]
-        keep = []
-        c = _to_c(cstruct, record, keep)
-        self._using(lambda h: _check(setter(h, no, byref(c))))
+    def set_record(self, no: int, record: AnyEntity) -> None:
+        """Replaces record no (0-based) of the record's kind with record (as
+        ex.lines[no] = record); the next replay gives it back so."""
+        layout = _bulk.layout(record.KIND)
+        c, keep = layout.to_c(record)
+        self._using(lambda h: n.check(h, layout.setter(h, no, byref(c))))
+        del keep
 
-    def remove_entities(self, indexes):
+    def remove_entities(self, indexes: "Iterator[int] | List[int] | range") -> None:
         """Leaves the entities at these positions of the entity index out of
-        the index, so that no replay gives them back."""
-        positions = [n.int32(i) for i in indexes]
-        array = (c_int32 * len(positions))(*positions)
-        self._using(lambda h: _check(_lib.rirevade_remove_entities(h, array, len(positions))))
+        the index (negative from the end), so that no replay gives them back."""
+        wanted = list(indexes)
+
+        def remove(h: Any) -> None:
+            positions = _bulk.positions(wanted, n.counts(h).EntN)
+            array = (c_int32 * len(positions))(*positions)
+            n.check(h, _lib.rirevade_remove_entities(h, array, len(positions)))
+        self._using(remove)
+
+    # ---- replay ----
+
+    def replay(self, *, layer_group: Optional[int] = None, layer: Optional[int] = None,
+               colour: Optional[int] = None, line_type: Optional[int] = None, width: Optional[int] = None,
+               text_colour: Optional[int] = None, text_cc: Optional[int] = None, solid_rgb: int = 0,
+               grouped: bool = False) -> None:
+        """Queues every entity of the index in the order it arrived, as the
+        records now hold them (s_ent_all); a value given replaces that
+        attribute of every entity (solid_rgb: the RGB value of solids when
+        colour is 10). grouped puts the lines of curve groups last, each
+        framed (s_ent_allp)."""
+        def stored(v: Optional[int]) -> int:
+            return -1 if v is None else v
+        args = [stored(layer_group), stored(layer), stored(colour), stored(line_type), stored(width),
+                stored(text_colour), stored(text_cc), solid_rgb]
+        if grouped:
+            self.s_ent_allp(*args)
+        else:
+            self.s_ent_all(*args)
 
     # ---- drawing ----
 
-    def draw_svg(self, fit="entities", width=1600, height=0, margin=16, background="#ffffff"):
-        """The exchange drawn as SVG (Drawing: svg text and view). fit is
-        "entities" or "paper"; height 0 follows the view's proportions;
-        background "" draws none."""
+    def draw_svg(self, fit: str = "entities", width: int = 1600, height: int = 0, margin: int = 16,
+                 background: str = "#ffffff") -> Drawing:
+        """The exchange drawn as SVG (svg text and view). fit is "entities"
+        or "paper"; height 0 follows the view's proportions; background ""
+        draws none."""
         fits = {"entities": 0, "paper": 1}
         if fit not in fits:
             raise ValueError("fit is 'entities' or 'paper', not %r" % (fit,))
-        bg = _text_arg(background)
+        bg = text_arg(background)
         options = n.CDrawOptions(ctypes.sizeof(n.CDrawOptions), fits[fit], n.int32(width), n.int32(height),
                                  n.int32(margin), bg, len(bg))
         svg, length, view = c_void_p(), ctypes.c_size_t(), n.CDrawView()
-        self._using(lambda h: _check(_lib.rirevade_draw_svg(h, byref(options), byref(svg), byref(length),
-                                                             byref(view))))
+        self._using(lambda h: n.check(h, _lib.rirevade_draw_svg(h, byref(options), byref(svg), byref(length),
+                                                                 byref(view))))
         try:
             text = ctypes.string_at(svg, length.value).decode("utf-8")
         finally:
@@ -415,104 +490,143 @@ class Exchange:
 
     # ---- lifetime ----
 
-    def data_init(self): self._call("data_init")
-    def data_free(self): self._call("data_free")
+    def data_init(self) -> None: self._call("data_init")
+    def data_free(self) -> None: self._call("data_free")
 
     # ---- the output queue ----
 
-    def stop(self): self._call("stop")
-    def s_init(self): self._call("s_init")
-    def send_mem(self, s): self._text_call("send_mem", s)
-    def s_comment(self, s): self._text_call("s_comment", s)
-    def s_area(self): self._call("s_area")
+    def stop(self) -> None: self._call("stop")
+    def s_init(self) -> None: self._call("s_init")
+    def send_mem(self, s: str) -> None: self._text_call("send_mem", s)
+    def s_comment(self, s: str) -> None: self._text_call("s_comment", s)
+    def s_area(self) -> None: self._call("s_area")
 
     # ---- attribute commands ----
 
-    def s_lgrp(self, lgrp): self._call("s_lgrp", lgrp)
-    def s_lay(self, lay): self._call("s_lay", lay)
-    def s_col(self, col, mode): self._call("s_col", col, mode)
-    def s_ltp(self, ltp, mode): self._call("s_ltp", ltp, mode)
-    def s_wid(self, wid): self._call("s_wid", wid)
-    def s_mjs(self, mjs, mw, mh, md, col, mode): self._call("s_mjs", mjs, mw, mh, md, col, mode)
-    def s_mbs(self, mbs): self._call("s_mbs", mbs)
-    def s_font(self, fnt): self._text_call("s_font", fnt)
-    def s_pcol(self, col, mode): self._call("s_pcol", col, mode)
-    def s_scol(self, col): self._call("s_scol", col)
-    def s_scol_rgb(self, r, g, b): self._call("s_scol_rgb", r, g, b)
-    def s_attr(self, att): self._call("s_attr", att)
-    def s_attr_flags(self, at1, at2, at3, at4, at5): self._call("s_attr_flags", at1, at2, at3, at4, at5)
-    def s_attr_values(self, at1, at2, at3, at4, at5): self._call("s_attr_values", at1, at2, at3, at4, at5)
+    def s_lgrp(self, lgrp: int) -> None: self._call("s_lgrp", lgrp)
+    def s_lay(self, lay: int) -> None: self._call("s_lay", lay)
+    def s_col(self, col: int, mode: int) -> None: self._call("s_col", col, mode)
+    def s_ltp(self, ltp: int, mode: int) -> None: self._call("s_ltp", ltp, mode)
+    def s_wid(self, wid: int) -> None: self._call("s_wid", wid)
+    def s_mjs(self, mjs: int, mw: float, mh: float, md: float, col: int, mode: int) -> None:
+        self._call("s_mjs", mjs, mw, mh, md, col, mode)
+
+    def s_mbs(self, mbs: int) -> None: self._call("s_mbs", mbs)
+    def s_font(self, fnt: str) -> None: self._text_call("s_font", fnt)
+    def s_pcol(self, col: int, mode: int) -> None: self._call("s_pcol", col, mode)
+    def s_scol(self, col: int) -> None: self._call("s_scol", col)
+    def s_scol_rgb(self, r: int, g: int, b: int) -> None: self._call("s_scol_rgb", r, g, b)
+    def s_attr(self, att: int) -> None: self._call("s_attr", att)
+    def s_attr_flags(self, at1: int, at2: int, at3: int, at4: int, at5: int) -> None:
+        self._call("s_attr_flags", at1, at2, at3, at4, at5)
+
+    def s_attr_values(self, at1: int, at2: int, at3: int, at4: int, at5: int) -> None:
+        self._call("s_attr_values", at1, at2, at3, at4, at5)
 
     # ---- entity commands ----
 
-    def s_line(self, x1, y1, x2, y2): self._call("s_line", x1, y1, x2, y2)
-    def s_pline_start(self): self._call("s_pline_start")
-    def s_pline_end(self): self._call("s_pline_end")
-    def s_pline(self): self._call("s_pline")
-    def s_pline_reset(self): self._call("s_pline_reset")
-    def s_pline_set(self, px1, py1, px2, py2): self._call("s_pline_set", px1, py1, px2, py2)
-    def s_ten(self, x, y): self._call("s_ten", x, y)
-    def s_mark(self, x, y, bai, ang, cod): self._call("s_mark", x, y, bai, ang, cod)
-    def s_circle(self, x, y, r): self._call("s_circle", x, y, r)
-    def s_arc(self, x, y, r, sa, ea, h, ka): self._call("s_arc", x, y, r, sa, ea, h, ka)
-    def s_text(self, no, x1, y1, x2, y2, m): self._text_call("s_text", no, x1, y1, x2, y2, m)
+    def s_line(self, x1: float, y1: float, x2: float, y2: float) -> None: self._call("s_line", x1, y1, x2, y2)
+    def s_pline_start(self) -> None: self._call("s_pline_start")
+    def s_pline_end(self) -> None: self._call("s_pline_end")
+    def s_pline(self) -> None: self._call("s_pline")
+    def s_pline_reset(self) -> None: self._call("s_pline_reset")
+    def s_pline_set(self, px1: float, py1: float, px2: float, py2: float) -> None:
+        self._call("s_pline_set", px1, py1, px2, py2)
 
-    def s_dim(self, lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m):
+    def s_ten(self, x: float, y: float) -> None: self._call("s_ten", x, y)
+    def s_mark(self, x: float, y: float, bai: float, ang: float, cod: int) -> None:
+        self._call("s_mark", x, y, bai, ang, cod)
+
+    def s_circle(self, x: float, y: float, r: float) -> None: self._call("s_circle", x, y, r)
+    def s_arc(self, x: float, y: float, r: float, sa: float, ea: float, h: float, ka: float) -> None:
+        self._call("s_arc", x, y, r, sa, ea, h, ka)
+
+    def s_text(self, no: int, x1: float, y1: float, x2: float, y2: float, m: str) -> None:
+        self._text_call("s_text", no, x1, y1, x2, y2, m)
+
+    def s_dim(self, lx1: float, ly1: float, lx2: float, ly2: float, tx1: float, ty1: float, tx2: float, ty2: float,
+              m: str) -> None:
         self._text_call("s_dim", lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)
 
-    def s_solid2(self, x1, y1, x2, y2): self._call("s_solid2", x1, y1, x2, y2)
-    def s_solid3(self, x1, y1, x2, y2, x3, y3): self._call("s_solid3", x1, y1, x2, y2, x3, y3)
+    def s_solid2(self, x1: float, y1: float, x2: float, y2: float) -> None: self._call("s_solid2", x1, y1, x2, y2)
+    def s_solid3(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float) -> None:
+        self._call("s_solid3", x1, y1, x2, y2, x3, y3)
 
-    def s_solid4(self, x1, y1, x2, y2, x3, y3, x4, y4):
+    def s_solid4(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float, x4: float, y4: float) -> None:
         self._call("s_solid4", x1, y1, x2, y2, x3, y3, x4, y4)
 
-    def s_solidc(self, x, y, r, h, ka, sa, da, cod): self._call("s_solidc", x, y, r, h, ka, sa, da, cod)
-    def s_solidd(self, x, y, r, h, ka, sa, da, cod): self._call("s_solidd", x, y, r, h, ka, sa, da, cod)
-    def s_solido(self, x, y, r, h, ka, sa, da, ri): self._call("s_solido", x, y, r, h, ka, sa, da, ri)
-    def s_solidg(self, x, y, r, h, ka, sa, da, ri): self._call("s_solidg", x, y, r, h, ka, sa, da, ri)
+    def s_solidc(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None:
+        self._call("s_solidc", x, y, r, h, ka, sa, da, cod)
+
+    def s_solidd(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None:
+        self._call("s_solidd", x, y, r, h, ka, sa, da, cod)
+
+    def s_solido(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None:
+        self._call("s_solido", x, y, r, h, ka, sa, da, ri)
+
+    def s_solidg(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None:
+        self._call("s_solidg", x, y, r, h, ka, sa, da, ri)
 
     # ---- replay ----
 
-    def s_ent_all(self, a1, a2, a3, a4, a5, a6, a7, a8):
+    def s_ent_all(self, a1: int, a2: int, a3: int, a4: int, a5: int, a6: int, a7: int, a8: int) -> None:
         """Queues every entity in the order it arrived; -1 keeps a stored
         attribute (see rirevade_s_ent_all)."""
         self._call("s_ent_all", a1, a2, a3, a4, a5, a6, a7, a8)
 
-    def s_ent_allp(self, a1, a2, a3, a4, a5, a6, a7, a8):
+    def s_ent_allp(self, a1: int, a2: int, a3: int, a4: int, a5: int, a6: int, a7: int, a8: int) -> None:
         """As s_ent_all, with the curve groups last, each framed."""
         self._call("s_ent_allp", a1, a2, a3, a4, a5, a6, a7, a8)
 
     # ---- building entities ----
 
-    def a_lgrp(self, lgrp): self._call("a_lgrp", lgrp)
-    def a_lay(self, lay): self._call("a_lay", lay)
-    def a_col(self, col, mode): self._call("a_col", col, mode)
-    def a_ltp(self, ltp, mode): self._call("a_ltp", ltp, mode)
-    def a_wid(self, wid): self._call("a_wid", wid)
-    def a_mjs(self, mjs, mw, mh, md, col, mode): self._call("a_mjs", mjs, mw, mh, md, col, mode)
-    def a_mbs(self, mbs): self._call("a_mbs", mbs)
-    def a_font(self, fnt): self._text_call("a_font", fnt)
-    def a_pcol(self, col, mode): self._call("a_pcol", col, mode)
-    def a_scol(self, col): self._call("a_scol", col)
-    def a_scol_rgb(self, r, g, b): self._call("a_scol_rgb", r, g, b)
-    def a_attr(self, att): self._call("a_attr", att)
-    def a_line(self, x1, y1, x2, y2): self._call("a_line", x1, y1, x2, y2)
-    def a_ten(self, x, y): self._call("a_ten", x, y)
-    def a_mark(self, x, y, bai, ang, cod): self._call("a_mark", x, y, bai, ang, cod)
-    def a_circle(self, x, y, r): self._call("a_circle", x, y, r)
-    def a_arc(self, x, y, r, sa, ea, h, ka): self._call("a_arc", x, y, r, sa, ea, h, ka)
-    def a_text(self, no, x1, y1, x2, y2, m): self._text_call("a_text", no, x1, y1, x2, y2, m)
+    def a_lgrp(self, lgrp: int) -> None: self._call("a_lgrp", lgrp)
+    def a_lay(self, lay: int) -> None: self._call("a_lay", lay)
+    def a_col(self, col: int, mode: int) -> None: self._call("a_col", col, mode)
+    def a_ltp(self, ltp: int, mode: int) -> None: self._call("a_ltp", ltp, mode)
+    def a_wid(self, wid: int) -> None: self._call("a_wid", wid)
+    def a_mjs(self, mjs: int, mw: float, mh: float, md: float, col: int, mode: int) -> None:
+        self._call("a_mjs", mjs, mw, mh, md, col, mode)
 
-    def a_dim(self, lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m):
+    def a_mbs(self, mbs: int) -> None: self._call("a_mbs", mbs)
+    def a_font(self, fnt: str) -> None: self._text_call("a_font", fnt)
+    def a_pcol(self, col: int, mode: int) -> None: self._call("a_pcol", col, mode)
+    def a_scol(self, col: int) -> None: self._call("a_scol", col)
+    def a_scol_rgb(self, r: int, g: int, b: int) -> None: self._call("a_scol_rgb", r, g, b)
+    def a_attr(self, att: int) -> None: self._call("a_attr", att)
+    def a_line(self, x1: float, y1: float, x2: float, y2: float) -> None: self._call("a_line", x1, y1, x2, y2)
+    def a_ten(self, x: float, y: float) -> None: self._call("a_ten", x, y)
+    def a_mark(self, x: float, y: float, bai: float, ang: float, cod: int) -> None:
+        self._call("a_mark", x, y, bai, ang, cod)
+
+    def a_circle(self, x: float, y: float, r: float) -> None: self._call("a_circle", x, y, r)
+    def a_arc(self, x: float, y: float, r: float, sa: float, ea: float, h: float, ka: float) -> None:
+        self._call("a_arc", x, y, r, sa, ea, h, ka)
+
+    def a_text(self, no: int, x1: float, y1: float, x2: float, y2: float, m: str) -> None:
+        self._text_call("a_text", no, x1, y1, x2, y2, m)
+
+    def a_dim(self, lx1: float, ly1: float, lx2: float, ly2: float, tx1: float, ty1: float, tx2: float, ty2: float,
+              m: str) -> None:
         self._text_call("a_dim", lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)
 
-    def a_solid2(self, x1, y1, x2, y2): self._call("a_solid2", x1, y1, x2, y2)
-    def a_solid3(self, x1, y1, x2, y2, x3, y3): self._call("a_solid3", x1, y1, x2, y2, x3, y3)
+    def a_solid2(self, x1: float, y1: float, x2: float, y2: float) -> None: self._call("a_solid2", x1, y1, x2, y2)
+    def a_solid3(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float) -> None:
+        self._call("a_solid3", x1, y1, x2, y2, x3, y3)
 
-    def a_solid4(self, x1, y1, x2, y2, x3, y3, x4, y4):
+    def a_solid4(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float, x4: float, y4: float) -> None:
         self._call("a_solid4", x1, y1, x2, y2, x3, y3, x4, y4)
 
-    def a_solidc(self, x, y, r, h, ka, sa, da, cod): self._call("a_solidc", x, y, r, h, ka, sa, da, cod)
-    def a_solidd(self, x, y, r, h, ka, sa, da, cod): self._call("a_solidd", x, y, r, h, ka, sa, da, cod)
-    def a_solido(self, x, y, r, h, ka, sa, da, ri): self._call("a_solido", x, y, r, h, ka, sa, da, ri)
-    def a_solidg(self, x, y, r, h, ka, sa, da, ri): self._call("a_solidg", x, y, r, h, ka, sa, da, ri)
+    def a_solidc(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None:
+        self._call("a_solidc", x, y, r, h, ka, sa, da, cod)
+
+    def a_solidd(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, cod: int) -> None:
+        self._call("a_solidd", x, y, r, h, ka, sa, da, cod)
+
+    def a_solido(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None:
+        self._call("a_solido", x, y, r, h, ka, sa, da, ri)
+
+    def a_solidg(self, x: float, y: float, r: float, h: float, ka: float, sa: float, da: float, ri: float) -> None:
+        self._call("a_solidg", x, y, r, h, ka, sa, da, ri)
+
+

@@ -1,12 +1,14 @@
-"""The exchange's records as dataclasses, with the field names of the C and
-C++ records. Every entity class carries its kind code as KIND."""
+"""The exchange's records as values: entity records are named tuples (frozen,
+compared by value, shown with their fields), with the field names of the C
+and C++ records. An entity's attributes are its first seven fields (IPNo to
+Attr; `att` gives them together); every entity class carries its kind code as
+KIND. Change a record by making a changed copy: line.replace(x1=line.x1 + 10)."""
 
 from dataclasses import dataclass
-from typing import ClassVar, List
+from typing import Any, ClassVar, Dict, List, NamedTuple, Type, TypeVar, Union, cast
 
 
-@dataclass
-class Attr:
+class Attr(NamedTuple):
     """The attributes common to every entity."""
     IPNo: int       # indicated point the entity belongs to, 0 for none
     LGrp: int       # layer group, 0 to 15
@@ -17,10 +19,41 @@ class Attr:
     Attr: int       # attribute bits 1, 2, 4, 8, 16
 
 
-@dataclass
-class Line:
-    KIND: ClassVar[int] = 1
-    att: Attr
+_Attributes = Attr
+_E = TypeVar("_E", bound="Entity")
+
+
+class Entity:
+    """What every entity record has: its attributes, its kind code, and
+    replace(). The records are tuples whose first seven fields are the
+    attributes."""
+    __slots__ = ()
+    KIND: ClassVar[int] = 0
+
+    @property
+    def att(self) -> Attr:
+        """The attributes (IPNo to Attr) as one Attr."""
+        t: Any = self
+        return _Attributes._make(t[:7])
+
+    def replace(self: _E, **changes: Any) -> _E:
+        """A copy with these fields changed; att=Attr(...) changes all seven
+        attributes at once (field by field: Col=3)."""
+        t: Any = self
+        att = changes.pop("att", None)
+        if att is not None:
+            changes = dict(cast(Attr, att)._asdict(), **changes)
+        return cast(_E, t._replace(**changes))
+
+
+class _Line(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     CrvNo: int      # curve group, 0 for none
     x1: float
     y1: float
@@ -28,19 +61,39 @@ class Line:
     y2: float
 
 
-@dataclass
-class Circle:
-    KIND: ClassVar[int] = 2
-    att: Attr
+class Line(_Line, Entity):
+    """A line (kind 1)."""
+    __slots__ = ()
+    KIND = 1
+
+
+class _Circle(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     cx: float
     cy: float
     cr: float
 
 
-@dataclass
-class Arc:
-    KIND: ClassVar[int] = 3
-    att: Attr
+class Circle(_Circle, Entity):
+    """A circle (kind 2)."""
+    __slots__ = ()
+    KIND = 2
+
+
+class _Arc(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     cx: float
     cy: float
     cr: float
@@ -50,10 +103,20 @@ class Arc:
     ka: float       # tilt angle
 
 
-@dataclass
-class Text:
-    KIND: ClassVar[int] = 4
-    att: Attr
+class Arc(_Arc, Entity):
+    """An arc or an ellipse (kind 3)."""
+    __slots__ = ()
+    KIND = 3
+
+
+class _Text(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     no: int         # text record code: 0 "ch", 1 "cv", 2 "cs", ... 9 "c2"
     cc: int
     cn: int         # text kind
@@ -68,18 +131,38 @@ class Text:
     st: str         # the text
 
 
-@dataclass
-class Point:
-    KIND: ClassVar[int] = 5
-    att: Attr
+class Text(_Text, Entity):
+    """A text (kind 4)."""
+    __slots__ = ()
+    KIND = 4
+
+
+class _Point(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     px: float
     py: float
 
 
-@dataclass
-class Mark:
-    KIND: ClassVar[int] = 6
-    att: Attr
+class Point(_Point, Entity):
+    """A point (kind 5)."""
+    __slots__ = ()
+    KIND = 5
+
+
+class _Mark(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     px: float
     py: float
     bai: float
@@ -87,38 +170,78 @@ class Mark:
     cod: int
 
 
-@dataclass
-class Dim:
-    KIND: ClassVar[int] = 7
-    att: Attr
+class Mark(_Mark, Entity):
+    """A marker point (kind 6)."""
+    __slots__ = ()
+    KIND = 6
+
+
+class _Dim(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     lin: Line
     txt: Text
 
 
-@dataclass
-class Block:
-    KIND: ClassVar[int] = 8
-    att: Attr
+class Dim(_Dim, Entity):
+    """A dimension (kind 7): its line and its text."""
+    __slots__ = ()
+    KIND = 7
+
+
+class _Block(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     px: float
     py: float
     nam: str
 
 
-@dataclass
-class Solid2:
-    KIND: ClassVar[int] = 9
-    att: Attr
-    Color: int      # RGB value used when att.Col is 10
+class Block(_Block, Entity):
+    """A block insertion (kind 8)."""
+    __slots__ = ()
+    KIND = 8
+
+
+class _Solid2(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
+    Color: int      # RGB value used when Col is 10
     x1: float
     y1: float
     x2: float
     y2: float
 
 
-@dataclass
-class Solid3:
-    KIND: ClassVar[int] = 10
-    att: Attr
+class Solid2(_Solid2, Entity):
+    """A two-corner solid (kind 9)."""
+    __slots__ = ()
+    KIND = 9
+
+
+class _Solid3(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     Color: int
     x1: float
     y1: float
@@ -128,10 +251,20 @@ class Solid3:
     y3: float
 
 
-@dataclass
-class Solid4:
-    KIND: ClassVar[int] = 11
-    att: Attr
+class Solid3(_Solid3, Entity):
+    """A three-corner solid (kind 10)."""
+    __slots__ = ()
+    KIND = 10
+
+
+class _Solid4(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     Color: int
     x1: float
     y1: float
@@ -143,9 +276,20 @@ class Solid4:
     y4: float
 
 
-@dataclass
-class _CodedCircularSolid:
-    att: Attr
+class Solid4(_Solid4, Entity):
+    """A four-corner solid (kind 11)."""
+    __slots__ = ()
+    KIND = 11
+
+
+class _CodedCircularSolid(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     Color: int
     cx: float
     cy: float
@@ -157,21 +301,26 @@ class _CodedCircularSolid:
     fl: int
 
 
-@dataclass
-class SolidC(_CodedCircularSolid):
-    """Circular solid with a solid code ("sc")."""
-    KIND: ClassVar[int] = 12
+class SolidC(_CodedCircularSolid, Entity):
+    """Circular solid with a solid code ("sc", kind 12)."""
+    __slots__ = ()
+    KIND = 12
 
 
-@dataclass
-class SolidE(_CodedCircularSolid):
-    """Circular solid with a solid code ("se"), built by a_solidd."""
-    KIND: ClassVar[int] = 13
+class SolidE(_CodedCircularSolid, Entity):
+    """Circular solid with a solid code ("se", kind 13), built by a_solidd."""
+    __slots__ = ()
+    KIND = 13
 
 
-@dataclass
-class _RingSolid:
-    att: Attr
+class _RingSolid(NamedTuple):
+    IPNo: int
+    LGrp: int
+    Lay: int
+    Col: int
+    Ltp: int
+    Wid: int
+    Attr: int
     Color: int
     cx: float
     cy: float
@@ -183,24 +332,28 @@ class _RingSolid:
     ri: float
 
 
-@dataclass
-class SolidO(_RingSolid):
-    """Circular solid with an inner radius ("so")."""
-    KIND: ClassVar[int] = 14
+class SolidO(_RingSolid, Entity):
+    """Circular solid with an inner radius ("so", kind 14)."""
+    __slots__ = ()
+    KIND = 14
 
 
-@dataclass
-class SolidG(_RingSolid):
-    """Circular solid with an inner radius ("sg")."""
-    KIND: ClassVar[int] = 15
+class SolidG(_RingSolid, Entity):
+    """Circular solid with an inner radius ("sg", kind 15)."""
+    __slots__ = ()
+    KIND = 15
 
+
+AnyEntity = Union[Line, Circle, Arc, Text, Point, Mark, Dim, Block, Solid2, Solid3, Solid4, SolidC, SolidE,
+                  SolidO, SolidG]
 
 # The entity class of each kind code.
-KINDS = {cls.KIND: cls for cls in (Line, Circle, Arc, Text, Point, Mark, Dim, Block, Solid2,
-                                   Solid3, Solid4, SolidC, SolidE, SolidO, SolidG)}
+KINDS: Dict[int, Type[Any]] = {cls.KIND: cls for cls in (  # type: ignore[attr-defined]
+    Line, Circle, Arc, Text, Point, Mark, Dim, Block, Solid2,
+                                                         Solid3, Solid4, SolidC, SolidE, SolidO, SolidG)}
 
 
-@dataclass
+@dataclass(frozen=True)
 class Header:
     """The drawing's header values."""
     MojiCode: bool          # read as UTF-8, and written so
@@ -216,7 +369,7 @@ class Header:
     AreaY2: float
 
 
-@dataclass
+@dataclass(frozen=True)
 class Current:
     """The host's current write attributes."""
     CurLGrp: int
@@ -233,8 +386,9 @@ class Current:
     WidF: bool              # the host reported a line width
 
 
-@dataclass
+@dataclass(frozen=True)
 class Counts:
+    """The count of every array."""
     EntN: int
     EntLineN: int
     EntCircN: int
@@ -256,7 +410,7 @@ class Counts:
     t_PLineN: int
 
 
-@dataclass
+@dataclass(frozen=True)
 class Mojisyu:
     """One of the host's text kinds."""
     w: float
@@ -265,14 +419,14 @@ class Mojisyu:
     col: int
 
 
-@dataclass
+@dataclass(frozen=True)
 class Layer:
     """A layer group or a layer."""
     state: int
     name: str
 
 
-@dataclass
+@dataclass(frozen=True)
 class IndPoint:
     """An indicated point; sta is the marker code."""
     flg: bool
@@ -281,7 +435,7 @@ class IndPoint:
     sta: int
 
 
-@dataclass
+@dataclass(frozen=True)
 class PLine:
     """One segment of the polyline buffer."""
     x1: float
@@ -290,7 +444,7 @@ class PLine:
     y2: float
 
 
-@dataclass
+@dataclass(frozen=True)
 class DrawView:
     """Where the drawing lies in the picture: the drawing point (x, y) is at
     the pixel ((x - left) * scale, (top - y) * scale)."""
@@ -301,7 +455,7 @@ class DrawView:
     height: int
 
 
-@dataclass
+@dataclass(frozen=True)
 class Drawing:
     """An exchange drawn as SVG."""
     svg: str
@@ -312,7 +466,7 @@ class Drawing:
 SEVERITIES = ("note", "warning", "error")
 
 
-@dataclass
+@dataclass(frozen=True)
 class Finding:
     """Something a load passed over, replaced or could not decode, that the
     host cannot take as written in an answer, or that a replay does not give
@@ -327,6 +481,6 @@ class Finding:
     message: str
     severity: str
 
-    def __str__(self):
+    def __str__(self) -> str:
         where = "%d" % self.line + (":%d" % (self.item + 1) if self.item >= 0 else "")
         return "%s: %s: %s: %s" % (where, self.severity, self.code, self.message)

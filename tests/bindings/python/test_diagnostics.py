@@ -14,15 +14,15 @@ def test_reader_findings(utf8_sample, tmp_path):
     assert collapsed.severity == "note"
     bad = tmp_path / "bad.txt"
     bad.write_bytes(b"\xef\xbb\xbfhk abc\nxyz 1\nch 0 0 1 0 \"a\xff\n")
-    with Exchange.open(utf8_sample, check=True) as ex:
-        assert [f.code for f in ex.findings] == ["solid-collapsed"]
-        ex.read(bad, check=True)
-        assert [(f.line, f.item, f.code, f.severity) for f in ex.findings] == [
+    with Exchange() as ex:
+        assert [f.code for f in ex.read(utf8_sample, check=True)] == ["solid-collapsed"]
+        findings = ex.read(bad, check=True)
+        assert [(f.line, f.item, f.code, f.severity) for f in findings] == [
             (1, 1, "not-a-number", "warning"), (2, 0, "unknown-record", "error"), (3, 5, "undecodable", "warning")]
-        assert str(ex.findings[0]) == '1:2: warning: not-a-number: "abc" is not a number and reads as 0'
+        assert str(findings[0]) == '1:2: warning: not-a-number: "abc" is not a number and reads as 0'
         assert ex.counts.EntN == 26
-        ex.read(utf8_sample)  # without check the findings stay as they were
-        assert len(ex.findings) == 3
+        assert ex.read(utf8_sample) == []  # without check, none are looked for
+        assert not hasattr(ex, "findings")
     with pytest.raises(rirevade.NotFound):
         rirevade.check(tmp_path / "missing.txt")
 

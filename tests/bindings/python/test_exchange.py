@@ -1,5 +1,5 @@
 """The Python surface: opening and saving, errors as exceptions, the fields
-and the entities as dataclasses, commands as methods."""
+as dataclasses and the entities as records, commands as methods."""
 
 import os
 import sys
@@ -85,14 +85,15 @@ def test_header_current_and_tables(sjis_sample):
         assert ex.counts.IPointN == 5
 
 
-def test_entities_as_dataclasses_by_kind(utf8_sample):
+def test_entities_as_records_by_kind(utf8_sample):
     with Exchange.open(utf8_sample) as ex:
         entities = ex.entities()
         assert [type(e).__name__ for e in entities[5:10]] == ["Line", "Circle", "Arc", "Arc", "Text"]
         assert [e.KIND for e in entities[20:24]] == [12, 13, 14, 15]
         assert not isinstance(entities[21], rirevade.SolidC)
         line = entities[2]
-        assert line == rirevade.Line(rirevade.Attr(2, 0, 0, 2, 1, 0, 1), 0, 100, 100, 0, 100)
+        assert line == rirevade.Line(2, 0, 0, 2, 1, 0, 1, 0, 100, 100, 0, 100)
+        assert line.att == rirevade.Attr(2, 0, 0, 2, 1, 0, 1)
         text = ex.entity(11)
         assert (text.no, text.cc, text.fo, text.st) == (9, 5, "<ＭＳ 明朝>", "傾き 30° ＡＢＣ")
         assert text.x2 == 0.866025403784439
@@ -130,8 +131,7 @@ def test_commands_and_building_as_methods():
         ex.a_solidc(21, 22, 23, 0.5, 24, 25, 26, 5)
         ex.a_text(5, 12, 13, 0.6, 0.8, "𠀋")
         solid, text = ex.entities()
-        assert solid == rirevade.SolidC(rirevade.Attr(0, 3, 0, 10, 1, 0, 0), 1 + 2 * 256 + 3 * 65536,
-                                        21, 22, 23, 0.5, 24, 25, 26, 5)
+        assert solid == rirevade.SolidC(0, 3, 0, 10, 1, 0, 0, 1 + 2 * 256 + 3 * 65536, 21, 22, 23, 0.5, 24, 25, 26, 5)
         assert text.st == "𠀋" and text.no == 5
         assert ex.build_colours == (0, 1 + 2 * 256 + 3 * 65536)
 
