@@ -1,9 +1,12 @@
 // Checks of the C# binding against the shared library: the records' layouts
 // (every field read back in its place), texts both ways, the commands'
-// arguments in their order, and failures as exceptions.
+// arguments in their order, changing records and leaving entities out, the
+// replay's named arguments, failures as .NET exceptions, the handle's
+// lifetime and the exchange's turns.
 using System;
 using System.Collections.Generic;
 using System.IO;
+using System.Threading;
 using RirEvade;
 
 static class BindingTest {
@@ -30,6 +33,23 @@ static class BindingTest {
     } catch (Exception e) {
       Check(false, what + ": " + e.GetType().Name + " instead of " + typeof(E).Name);
     }
+  }
+
+  // What call throws; null when it returns.
+  static Exception Catch(Action call) {
+    try {
+      call();
+      return null;
+    } catch (Exception e) {
+      return e;
+    }
+  }
+  static Exception Catch<T>(Func<T> call) { return Catch(() => { call(); }); }
+
+  // The library's status an exception carries; Ok for others.
+  static Status Status(Exception e) {
+    var error = e as IRirEvadeError;
+    return error == null ? RirEvade.Status.Ok : error.Status;
   }
 
   static void Run(string name, Action test) {
@@ -63,7 +83,7 @@ static class BindingTest {
       var parts = Array.ConvertAll(project.Split('.'), int.Parse);
       Equal(Exchange.VersionNumber, parts[0] * 1000000 + parts[1] * 1000 + parts[2], "VersionNumber");
       Equal(typeof(Exchange).Assembly.GetName().Version.ToString(3), project, "the assembly's version");
-      Equal(Exchange.KindName(Kind.SolidE), "solidE", "KindName(13)");
+      Equal(Exchange.KindName(EntityKind.SolidE), "solidE", "KindName(13)");
       Equal(Exchange.HostColourRGB(3), 192 * 256, "HostColourRGB(3)");
     });
     Run("header, current attributes and tables", () => {
@@ -93,8 +113,11 @@ static class BindingTest {
     });
     Run("entities of every layout", () => {
       using (var ex = Exchange.Open(Sample("utf8"))) {
-        var all = ex.Entities();
+        Check(!(ex.Entities() is ICollection<IEntity>), "Entities() is read as it goes, not a whole list");
+        var all = new List<IEntity>(ex.Entities());
         Equal(all.Count, 25, "Entities().Count");
+        Equal(all[11].Kind, EntityKind.Text, "the text's Kind");
+        Equal(all[11].Attributes.Col, ((Text)all[11]).att.Col, "the text's Attributes");
         var line = (Line)all[2];
         Equal(line.att.IPNo, 2, "line.att.IPNo");
         Equal(line.att.Attr, 1, "line.att.Attr");
@@ -120,10 +143,10 @@ static class BindingTest {
         Equal(((Block)all[15]).nam, "ドア-W800", "block.nam");
         Equal(((Solid3)all[19]).x2, 30.0, "solid3.x2");
         Equal(((Solid4)all[18]).y4, 10.0, "solid4.y4");
-        var sc = (SolidC)all[21];
+        var sc = (SolidE)all[21];
         Equal(sc.Color, 33023, "solidE.Color");
         Equal(sc.fl, 2, "solidE.fl");
-        var sg = (SolidD)all[23];
+        var sg = (SolidG)all[23];
         Equal(sg.ka, 0.5, "solidG.ka");
         Equal(sg.ri, 5.0, "solidG.ri");
         Equal(ex.Entity(24).no, 3, "Entity(24).no");
@@ -146,7 +169,7 @@ static class BindingTest {
         ex.A_SColRGB(1, 2, 3);
         ex.A_Col(10, 0);
         ex.A_SolidO(33, 34, 35, 0.75, 36, 37, 38, 9);
-        var so = (SolidD)ex.Record(Kind.SolidO, 0);
+        var so = ex.SolidOs[0];
         Equal(so.att.Lay, 4, "so.att.Lay");
         Equal(so.Color, 1 + 2 * 256 + 3 * 65536, "so.Color");
         Equal(so.da, 38.0, "so.da");
@@ -166,11 +189,21 @@ static class BindingTest {
         Drawing d = ex.DrawSvg();
         Check(d.Svg.Contains("data-kind=\"block\"") && d.Svg.Contains("平面図"), "the document");
         Equal(d.View.width, 1600, "View.width");
-        d = ex.DrawSvg(new DrawOptions { FitPaper = true, Width = 420, Height = 297, Margin = 0, Background = "" });
+        DrawOptions o = DrawOptions.Default;
+        Equal(o.Width + " " + o.Margin + " " + o.Background, "1600 16 #ffffff", "the defaults");
+        o.Fit = DrawFit.Paper;
+        o.Width = 420;
+        o.Height = 297;
+        o.Margin = 0;
+        o.Background = "";
+        d = ex.DrawSvg(o);
         Equal(d.View.height, 297, "View.height");
         Equal(d.View.scale, 1.0, "View.scale");
         Check(!d.Svg.Contains("id=\"background\""), "no background");
-        d = ex.DrawSvg(new DrawOptions { Background = "#102030" });
+        o = DrawOptions.Default;
+        o.Background = "#102030";
+        d = ex.DrawSvg(o);
+        Throws<ArgumentException>(() => ex.DrawSvg(new DrawOptions { Width = 400 }), "options not from Default");
         Check(d.Svg.Contains("fill=\"#102030\""), "the background colour");
       }
     });
@@ -185,31 +218,45 @@ static class BindingTest {
         Equal(skipped.Count, 2, "entities a replay does not give back");
         Equal(ex.Entity(skipped[0].Entity).yn + " " + ex.Entity(skipped[1].Entity).yn, "8 13", "the block and the se solid");
         Check(skipped[1].Message.Contains("not 2"), "the reason");
+        ex.S_Line(0, 0, 10, 10);
         ex.SendMem("ci 1 2");
         found = ex.AuditQueue();
-        Equal(found.Count == 1 ? found[0].Code : "", "item-count", "the queue's finding");
+        Equal(found.Count == 1 ? found[0].Line + " " + found[0].Code : "", "2 item-count", "the queue's finding");
       }
-      found = Exchange.AuditAnswerBytes(new byte[] { (byte)'h', (byte)'k', 13, 10 });
-      Equal(found.Count == 1 ? found[0].Line + " " + found[0].Code : "", "1 unknown-command", "the answer's finding");
+      found = Exchange.AuditAnswerBytes(System.Text.Encoding.ASCII.GetBytes("hq\r\nci 0 0 5 1\r\n"));
+      Equal(found.Count == 1 ? found[0].Line + " " + found[0].Code : "", "2 item-count", "the answer's finding");
     });
-    Run("failures are exceptions", () => {
-      Status got = Status.Ok;
-      try { Exchange.Open(Path.Combine(samples, "no-such-file.txt")); } catch (RirEvadeException e) { got = e.Status; }
-      Equal(got, Status.NotFound, "Open of a missing file");
+    Run("failures are the exceptions .NET users expect, with the library's status", () => {
       string path = Sample("utf8");
+      string missing = Path.Combine(Path.GetDirectoryName(path), "no-such-file.txt");
+      var e1 = Catch(() => Exchange.Open(missing));
+      Check(e1 is FileNotFoundException && ((FileNotFoundException)e1).FileName == missing, "Open of a missing file: " + e1);
+      Equal(Status(e1), RirEvade.Status.NotFound, "its status");
+      Check(e1 != null && e1.Message.Contains("no-such-file.txt"), "the message names the file: " + (e1 == null ? "" : e1.Message));
+      Equal(Status(Catch(() => Exchange.AuditAnswerFile(missing))), RirEvade.Status.NotFound, "AuditAnswerFile of a missing file");
       using (var ex = Exchange.Open(path)) {
-        got = Status.Ok;
-        try { ex.Mojisyu(0); } catch (RirEvadeException e) { got = e.Status; }
-        Equal(got, Status.Range, "Mojisyu(0)");
-        got = Status.Ok;
-        try { ex.Save(Path.Combine(path, "below-a-file.txt")); } catch (RirEvadeException e) { got = e.Status; }
-        Equal(got, Status.WriteFailed, "Save below a file");
+        var e2 = Catch(() => ex.Mojisyu(0));
+        Check(e2 is ArgumentOutOfRangeException, "Mojisyu(0): " + e2);
+        Equal(Status(e2), RirEvade.Status.Range, "its status");
+        Check(Catch(() => ex.Lines[ex.Lines.Count]) is ArgumentOutOfRangeException, "Lines[Count]");
+        Check(Catch(() => ex.Record((EntityKind)16, 0)) is ArgumentOutOfRangeException, "Record of kind 16");
+        Check(Catch(() => ex.Remove(25)) is ArgumentOutOfRangeException, "Remove(EntN)");
+        var e3 = Catch(() => ex.Save(Path.Combine(path, "below-a-file.txt")));
+        Check(e3 is IOException && !(e3 is FileNotFoundException), "Save below a file: " + e3);
+        Equal(Status(e3), RirEvade.Status.WriteFailed, "its status");
+        Check(e3 != null && e3.Message.Contains("below-a-file.txt"), "the message names the file: " + (e3 == null ? "" : e3.Message));
         ex.StopRirEvade();
         ex.SendMem("hq");
         ex.Save();
       }
       byte[] bytes = File.ReadAllBytes(path);
       Equal(Convert.ToBase64String(bytes), Convert.ToBase64String(new byte[] { 0xEF, 0xBB, 0xBF, (byte)'h', (byte)'q', 13, 10 }), "saved bytes");
+      using (var ex = new Exchange()) {
+        ex.DataFree();
+        var e4 = Catch(() => ex.Counts);
+        Check(e4 is InvalidOperationException, "a call after DataFree: " + e4);
+        Equal(Status(e4), RirEvade.Status.Misuse, "its status");
+      }
     });
     Run("a path with a lone surrogate is refused", () => {
       // Encoded leniently, both names would be that of the decoy.
