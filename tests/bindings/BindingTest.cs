@@ -52,6 +52,8 @@ static class BindingTest {
     return error == null ? RirEvade.Status.Ok : error.Status;
   }
 
+  static void SetProbe(Exchange ex, Func<bool> probe) { ex.SetEscapeProbe(probe); }
+
   static void Run(string name, Action test) {
     current = name;
     ok = true;
@@ -280,6 +282,186 @@ static class BindingTest {
         Equal(ex.Counts.EntN, 0, "entities read");
       }
       Check(System.Linq.Enumerable.SequenceEqual(File.ReadAllBytes(decoy), before), "the decoy is as it was");
+    });
+    Run("records change as copies set back, and entities leave the index", () => {
+      using (var ex = Exchange.Open(Sample("utf8"))) {
+        Line line = ex.Lines[0];
+        double x1 = line.x1;
+        line.x1 = 999;
+        Equal(ex.Lines[0].x1, x1, "a changed copy changes nothing");
+        ex.Lines[0] = line;
+        Equal(ex.Lines[0].x1, 999.0, "Lines[0] after it was set back");
+        Text text = ex.Texts[0];
+        text.st = "新しい 𠀋 text";
+        text.fo = "<ＭＳ 明朝>";
+        ex.Texts[0] = text;
+        Equal(ex.Texts[0].st, "新しい 𠀋 text", "a text set back, UTF-8 both ways");
+        Equal(ex.Texts[0].fo, "<ＭＳ 明朝>", "its font");
+        Block block = ex.Blocks[0];
+        block.nam = "窓-W1200";
+        ex.Blocks[0] = block;
+        Equal(ex.Blocks[0].nam, "窓-W1200", "a block name set back");
+        Dim dim = ex.Dims[0];
+        dim.txt.st = "200";
+        dim.lin.y1 = -20;
+        ex.Dims[0] = dim;
+        Equal(ex.Dims[0].txt.st + " " + ex.Dims[0].lin.y1, "200 -20", "a dimension set back");
+        SolidE se = ex.SolidEs[0];
+        se.fl = 100;
+        ex.SolidEs[0] = se;
+        Equal(ex.SolidEs[0].fl, 100, "an se solid set back");
+        Check(Catch(() => { ex.Circles[ex.Circles.Count] = default(Circle); }) is ArgumentOutOfRangeException, "a record past the count");
+        Line[] range = ex.Lines.GetRange(0, ex.Lines.Count);
+        Equal(range.Length, ex.Counts.EntLineN, "GetRange");
+        Equal(range[0].x1, 999.0, "GetRange[0]");
+
+        int texts = ex.Counts.EntTextN;
+        var kinds = new List<EntityKind>();
+        foreach (IEntity e in ex.Entities()) kinds.Add(e.Kind);
+        int before = ex.EntityCount;
+        ex.Keep(e => e.Kind != EntityKind.Text);
+        Equal(ex.EntityCount, before - kinds.FindAll(k => k == EntityKind.Text).Count, "EntityCount after Keep");
+        kinds.RemoveAll(k => k == EntityKind.Text);
+        var left = new List<EntityKind>();
+        foreach (IEntity e in ex.Entities()) left.Add(e.Kind);
+        Equal(string.Join(",", left), string.Join(",", kinds), "the others in their order");
+        Equal(ex.Counts.EntTextN, texts, "the text records stay");
+        ex.Remove(left.Count - 1, 0);
+        Equal(ex.EntityCount, left.Count - 2, "Remove of two positions");
+        Equal(ex.Entity(0).Kind, left[1], "the first entry now");
+        ex.SetEntity(0, new EntNo { yn = (int)EntityKind.Line, no = 0 });
+        Equal(((Line)ex.Record(EntityKind.Line, ex.Entity(0).no)).x1, 999.0, "SetEntity names the changed line");
+        ex.S_Init();
+        ex.Replay();
+        Check(Array.Exists(ex.Queue, l => l.StartsWith("999 ")), "the replay gives the changed line back");
+        Check(!Array.Exists(ex.Queue, l => l.Contains("新しい")), "and no text");
+      }
+    });
+    Run("the records and the index are read a block at a time", () => {
+      using (var ex = new Exchange()) {
+        const int n = 2500;  // more than two blocks
+        for (int i = 0; i < n; ++i) {
+          ex.A_Line(i, 0, i, 1);
+          if (i % 3 == 0) ex.A_Circle(i, 0, 1);
+        }
+        int lines = 0, circles = 0, position = 0;
+        bool inOrder = true;
+        foreach (IEntity e in ex.Entities()) {
+          if (e is Line) inOrder &= ((Line)e).x1 == lines++;
+          else inOrder &= e is Circle && ((Circle)e).cx == 3 * circles++;
+          ++position;
+        }
+        Equal(lines + " " + circles, n + " " + (n + 2) / 3, "entities of each kind");
+        Check(inOrder, "every record in its place");
+        int seen = 0;
+        foreach (Line l in ex.Lines) inOrder &= l.x1 == seen++;
+        Equal(seen, n, "Lines enumerated");
+        Check(inOrder, "Lines in their order");
+        Equal(ex.Lines[n - 1].x2, (double)(n - 1), "Lines[n - 1]");
+      }
+    });
+    Run("the replay with named arguments", () => {
+      using (var a = Exchange.Open(Sample("utf8")))
+      using (var b = Exchange.Open(Sample("utf8"))) {
+        a.S_Init();
+        a.Replay(colour: 6, textColour: 6);
+        b.S_Init();
+        b.S_EntAll(-1, -1, 6, -1, -1, 6, -1, 0);
+        Equal(string.Join("|", a.Queue), string.Join("|", b.Queue), "Replay(colour: 6, textColour: 6)");
+        a.StopRirEvade();
+        b.StopRirEvade();
+        a.S_Init();
+        a.Replay(layerGroup: 2, grouped: true);
+        b.S_Init();
+        b.S_EntAllp(2, -1, -1, -1, -1, -1, -1, 0);
+        Equal(string.Join("|", a.Queue), string.Join("|", b.Queue), "Replay(layerGroup: 2, grouped: true)");
+        Check(Array.IndexOf(a.Queue, "pl") >= 0, "the curve group framed");
+      }
+    });
+    Run("after Dispose every call throws ObjectDisposedException", () => {
+      var ex = Exchange.Open(Sample("utf8"));
+      RecordList<Line> lines = ex.Lines;
+      ex.Dispose();
+      ex.Dispose();  // twice is allowed
+      var calls = new Dictionary<string, Action> {
+        { "Counts", () => { var c = ex.Counts; } },
+        { "Lines[0]", () => { var l = lines[0]; } },
+        { "Lines[0] =", () => { lines[0] = default(Line); } },
+        { "Lines.Count", () => { var c = lines.Count; } },
+        { "foreach Lines", () => { foreach (Line l in lines) {} } },
+        { "Entities()", () => ex.Entities() },
+        { "Keep", () => ex.Keep(e => true) },
+        { "Remove", () => ex.Remove(0) },
+        { "Replay", () => ex.Replay() },
+        { "S_Line", () => ex.S_Line(0, 0, 1, 1) },
+        { "Save", () => ex.Save() },
+        { "SetEscapeProbe", () => ex.SetEscapeProbe(() => false) },
+        { "DrawSvg", () => ex.DrawSvg() },
+        { "Header", () => { var h = ex.Header; } },
+        { "ReplaySkips", () => ex.ReplaySkips() },
+      };
+      foreach (var call in calls) Throws<ObjectDisposedException>(call.Value, call.Key);
+    });
+    Run("Escape probes are per exchange and kept alive by it", () => {
+      using (var down = new Exchange())
+      using (var up = new Exchange()) {
+        int asked = 0;
+        foreach (Exchange ex in new[] { down, up })
+          for (int i = 0; i < 300; ++i) ex.A_Line(i, 0, i, 1);
+        SetProbe(down, () => true);
+        SetProbe(up, () => { ++asked; return false; });
+        GC.Collect();  // the delegates live in the exchanges only
+        GC.WaitForPendingFinalizers();
+        GC.Collect();
+        down.Replay();
+        up.Replay();
+        Check(down.Queue.Length <= 2, "Escape held down: the queue emptied (the closing layer commands stay)");
+        Check(up.Queue.Length >= 300 && asked > 0, "the other exchange asked its own probe");
+        up.SetEscapeProbe(() => up.Counts.EntN > 0);
+        Check(Catch(() => up.Replay()) is InvalidOperationException, "a probe calling its exchange");
+        up.SetEscapeProbe(() => { throw new TimeoutException("probe"); });
+        Check(Catch(() => up.Replay()) is TimeoutException, "what the probe threw comes out of the replay");
+        up.SetEscapeProbe(null);
+        up.S_Init();
+        up.Replay();
+        Check(up.Queue.Length >= 300, "the keyboard again");
+      }
+    });
+    Run("calls on one exchange take turns; Dispose waits for the running one", () => {
+      var ex = new Exchange();
+      for (int i = 0; i < 300; ++i) ex.A_Line(i, 0, i, 1);
+      var inReplay = new ManualResetEvent(false);
+      bool disposedDuringReplay = false, disposed = false;
+      int polls = 0;
+      ex.SetEscapeProbe(() => {
+        if (polls++ == 0) {
+          inReplay.Set();
+          Thread.Sleep(300);
+          disposedDuringReplay = Volatile.Read(ref disposed);
+        }
+        return false;
+      });
+      var other = new Thread(() => {
+        inReplay.WaitOne();
+        ex.Dispose();
+        Volatile.Write(ref disposed, true);
+      });
+      other.Start();
+      ex.Replay();
+      other.Join();
+      Check(!disposedDuringReplay, "Dispose on another thread returned while the replay ran");
+      Throws<ObjectDisposedException>(() => ex.Replay(), "a call after it");
+
+      // Two threads adding to one exchange lose nothing.
+      using (var shared = new Exchange()) {
+        var threads = new Thread[4];
+        for (int t = 0; t < threads.Length; ++t) {
+          threads[t] = new Thread(() => { for (int i = 0; i < 2000; ++i) shared.A_Line(0, 0, 1, 1); });
+          threads[t].Start();
+        }
+        foreach (Thread t in threads) t.Join();
+        Equal(shared.Counts.EntLineN, 8000, "lines added by four threads");
+      }
     });
     Console.WriteLine(passed + " passed, " + failed + " failed");
     return failed == 0 ? 0 : 1;
