@@ -12,7 +12,7 @@ internal sealed class ExchangeHandle : SafeHandle {
   internal EscapeProbe Probe;
 
   // P/Invoke creates the handle (rirevade_new, rirevade_open).
-  ExchangeHandle() : base(IntPtr.Zero, true) {}
+  public ExchangeHandle() : base(IntPtr.Zero, true) {}
 
   public override bool IsInvalid { get { return handle == IntPtr.Zero; } }
 

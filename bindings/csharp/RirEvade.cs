@@ -1,7 +1,9 @@
-// One exchange between the host and a plug-in: the file read, its records
-// to change and leave out, the replay with named arguments, and the answer
-// written back. Calls on one exchange take turns (a lock), so threads may
-// share it; after Dispose every call throws ObjectDisposedException.
+// RirEvade for C#: the binding is every .cs file of this folder (this one,
+// named after the binding, holds Exchange). One exchange between the host and
+// a plug-in: the file read, its records to change and leave out, the replay
+// with named arguments, and the answer written back. Calls on one exchange
+// take turns (a lock), so threads may share it; after Dispose every call
+// throws ObjectDisposedException.
 //
 //   using (var ex = Exchange.Open(Exchange.ExchangeFilePath)) {
 //     var lines = ex.Lines;
