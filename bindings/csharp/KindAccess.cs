@@ -48,6 +48,12 @@ internal sealed class KindAccess<T> : IKindAccess where T : struct, IEntity {
     Exchange.Check(getMany(h, first, n, records), h);
     return records;
   }
+  // Records first to first + n - 1 into buffer[0] to buffer[n - 1]
+  // (n at most buffer.Length): a buffer used again spares the runtime an
+  // allocation per block, which Mono makes slowly for arrays past 8000 bytes.
+  internal void Fill(ExchangeHandle h, int first, int n, T[] buffer) {
+    Exchange.Check(getMany(h, first, n, buffer), h);
+  }
 
   public IEntity Get(ExchangeHandle h, int no) { return GetRecord(h, no); }
   public IEntity[] GetRange(ExchangeHandle h, int first, int n) {

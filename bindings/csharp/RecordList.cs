@@ -42,11 +42,16 @@ public sealed class RecordList<T> : IReadOnlyList<T> where T : struct, IEntity {
   }
 
   IEnumerator<T> Blocks() {
+    var buffer = new T[BlockSize];
     for (int done = 0;;) {
-      T[] block = exchange.Locked(h => access.GetRecords(h, done, Math.Max(0, Math.Min(BlockSize, access.Count(Exchange.CountsOf(h)) - done))));
-      if (block.Length == 0) yield break;
-      foreach (T r in block) yield return r;
-      done += block.Length;
+      int n = exchange.Locked(h => {
+        int left = Math.Max(0, Math.Min(BlockSize, access.Count(Exchange.CountsOf(h)) - done));
+        access.Fill(h, done, left, buffer);
+        return left;
+      });
+      if (n == 0) yield break;
+      for (int i = 0; i < n; ++i) yield return buffer[i];
+      done += n;
     }
   }
 

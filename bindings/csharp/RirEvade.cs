@@ -24,8 +24,10 @@ using System.Runtime.ExceptionServices;
 namespace RirEvade {
 
 public sealed partial class Exchange : IDisposable {
-  // Entries of the entity index read per call into the library while enumerating.
-  const int BlockSize = 1024;
+  // Entries of the entity index read per call into the library while
+  // enumerating: few enough that each kind's records of a block fit in an
+  // array the runtime allocates quickly (Mono: below 8000 bytes).
+  const int BlockSize = 64;
 
   readonly ExchangeHandle handle;
   readonly object turn = new object();
@@ -289,7 +291,7 @@ public sealed partial class Exchange : IDisposable {
     }
     var spans = new IEntity[16][];
     for (int k = 1; k < 16; ++k)
-      if (high[k] >= 0 && high[k] - low[k] < 4 * BlockSize)
+      if (high[k] >= 0 && high[k] - low[k] < BlockSize)
         spans[k] = Access.ByKind[k].GetRange(h, low[k], high[k] - low[k] + 1);
     var block = new IEntity[n];
     for (int i = 0; i < n; ++i) {

@@ -358,6 +358,11 @@ static class BindingTest {
         Equal(seen, n, "Lines enumerated");
         Check(inOrder, "Lines in their order");
         Equal(ex.Lines[n - 1].x2, (double)(n - 1), "Lines[n - 1]");
+        // Entries of one block that name records far apart are read one by one.
+        ex.SetEntity(1, new EntNo { yn = (int)EntityKind.Line, no = n - 1 });
+        var first = new List<IEntity>(ex.Entities()).GetRange(0, 3);
+        Equal(((Line)first[0]).x1 + " " + ((Line)first[1]).x1 + " " + ((Line)first[2]).x1, "0 " + (n - 1) + " 1",
+              "a block naming the first and the last line");
       }
     });
     Run("the replay with named arguments", () => {
