@@ -37,7 +37,10 @@ public class RirEvadeArgumentOutOfRangeException : ArgumentOutOfRangeException, 
 // A path that is not well-formed UTF-8 (Status.BadUtf8), or a missing argument (Status.Null).
 public class RirEvadeArgumentException : ArgumentException, IRirEvadeError {
   readonly Status status;
-  public RirEvadeArgumentException(Status status, string message) : base(message) { this.status = status; }
+  public RirEvadeArgumentException(Status status, string message, string paramName = null)
+      : base(message, paramName) {
+    this.status = status;
+  }
   public Status Status { get { return status; } }
 }
 

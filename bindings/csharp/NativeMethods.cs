@@ -218,14 +218,15 @@ internal static class NativeMethods {
   // A lone surrogate becomes U+FFFD, as the library does with ill-formed UTF-8.
   internal static byte[] Bytes(string s) { return Encoding.UTF8.GetBytes(s ?? ""); }
   static readonly UTF8Encoding StrictUtf8 = new UTF8Encoding(false, true);
-  // The UTF-8 bytes of a path; ArgumentException for a lone surrogate, which
+  // The UTF-8 bytes of a path; an ArgumentException (Status.BadUtf8) for a lone surrogate, which
   // Bytes would turn into U+FFFD and so into the name of another file.
   internal static byte[] PathBytes(string path) {
     if (path == null) throw new ArgumentNullException("path");
     try {
       return StrictUtf8.GetBytes(path);
     } catch (EncoderFallbackException) {
-      throw new ArgumentException("the path holds a lone surrogate (half of a pair): it names no file", "path");
+      throw new RirEvadeArgumentException(Status.BadUtf8, "the path holds a lone surrogate (half of a pair): it names no file",
+                                          "path");
     }
   }
   internal static UIntPtr Len(byte[] b) { return new UIntPtr((uint)b.Length); }

@@ -278,6 +278,7 @@ static class BindingTest {
           Throws<ArgumentException>(() => ex.ReadChecked(bad), "ReadChecked " + shown);
           Throws<ArgumentException>(() => Exchange.AuditAnswerFile(bad), "AuditAnswerFile " + shown);
           Throws<ArgumentException>(() => ex.Save(bad), "Save " + shown);
+          Equal(Status(Catch(() => ex.Save(bad))), RirEvade.Status.BadUtf8, "its status " + shown);
         }
         Equal(ex.Counts.EntN, 0, "entities read");
       }
