@@ -70,6 +70,7 @@ public sealed partial class Exchange : IDisposable {
 
   // Reads the exchange file at path, adding to what the exchange holds.
   public void Read(string path) {
+    ThrowIfDisposed();
     var b = NativeMethods.PathBytes(path);
     Do(h => NativeMethods.rirevade_read(h, b, NativeMethods.Len(b)), path);
     Path = path;
@@ -77,6 +78,7 @@ public sealed partial class Exchange : IDisposable {
 
   // As Read, returning the reader's findings about the file.
   public List<Finding> ReadChecked(string path) {
+    ThrowIfDisposed();
     var b = NativeMethods.PathBytes(path);
     IntPtr list = IntPtr.Zero;
     Do(h => NativeMethods.rirevade_read_checked(h, b, NativeMethods.Len(b), out list), path);
@@ -87,6 +89,7 @@ public sealed partial class Exchange : IDisposable {
   // Writes the answer into path, by default the file read last, in the
   // encoding it was read in: IOException (with the reason) when it cannot.
   public void Save(string path = null) {
+    ThrowIfDisposed();
     path = path ?? Path;
     if (path == null) throw new InvalidOperationException("no path: nothing was read");
     var b = NativeMethods.PathBytes(path);
@@ -133,8 +136,14 @@ public sealed partial class Exchange : IDisposable {
     }
   }
 
-  ExchangeHandle Live() {
+  // Checks first what the call would find out later (a disposed exchange
+  // throws ObjectDisposedException whatever else is wrong with the call).
+  void ThrowIfDisposed() {
     if (handle.IsClosed) throw new ObjectDisposedException("Exchange", "the exchange was disposed");
+  }
+
+  ExchangeHandle Live() {
+    ThrowIfDisposed();
     if (replaying)
       throw new InvalidOperationException("the Escape probe called the exchange it is replaying");
     return handle;
@@ -393,6 +402,7 @@ public sealed partial class Exchange : IDisposable {
   public Drawing DrawSvg() { return DrawSvg(DrawOptions.Default); }
 
   public Drawing DrawSvg(DrawOptions options) {
+    ThrowIfDisposed();
     if (!options.Initialised)
       throw new ArgumentException("start the options from DrawOptions.Default", "options");
     byte[] background = NativeMethods.Bytes(options.Background);

@@ -401,6 +401,8 @@ static class BindingTest {
         { "Replay", () => ex.Replay() },
         { "S_Line", () => ex.S_Line(0, 0, 1, 1) },
         { "Save", () => ex.Save() },
+        { "Save to a path", () => ex.Save("a\uD800.txt") },
+        { "Read", () => ex.Read(Sample("utf8")) },
         { "SetEscapeProbe", () => ex.SetEscapeProbe(() => false) },
         { "DrawSvg", () => ex.DrawSvg() },
         { "Header", () => { var h = ex.Header; } },
