@@ -122,6 +122,7 @@ def csharp_kind(param, delegates):
         return "bool" if marshal_i1 else "bool4 (marshalled as a 4-byte BOOL; needs MarshalAs I1)"
     if base in table:
         return table[base]
+    # A SafeHandle (ExchangeHandle) is marshalled as the pointer it holds.
     if base.endswith("*") or base in delegates or base.endswith("Handle"):
         return "ptr"
     return "struct " + base
