@@ -6,7 +6,6 @@ file is the first argument, or JWC_TEMP.TXT in this script's folder. Exit
 status 0 when the answer was written, 1 when the file could not be read or
 written (the reason on standard error)."""
 
-import os
 import sys
 from typing import List
 
@@ -17,7 +16,7 @@ def main(argv: List[str]) -> int:
     if len(argv) > 1:
         path = argv[1]
     else:
-        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "JWC_TEMP.TXT")
+        path = rirevade.exchange_file_path()  # JWC_TEMP.TXT beside this script
     try:
         with rirevade.Exchange.open(path) as ex:
             for i, line in enumerate(ex.lines):

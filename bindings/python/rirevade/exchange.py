@@ -2,6 +2,7 @@
 
 import ctypes
 import os
+import sys
 import threading
 from ctypes import byref, c_int32, c_void_p
 from typing import Any, Callable, Iterator, List, Optional, Tuple, TypeVar, Union, overload
@@ -92,8 +93,14 @@ def audit_answer(answer: Union[PathLike, bytes, bytearray]) -> List[Finding]:
 
 
 def exchange_file_path() -> str:
-    """The exchange file of the running program: its folder and
-    "JWC_TEMP.TXT" (for a script, the interpreter's folder)."""
+    """The plug-in's exchange file: "JWC_TEMP.TXT" in the folder of the
+    script that was started (the host starts a Python plug-in through the
+    interpreter, so the interpreter's folder is not the plug-in's); for a
+    frozen program, or an interpreter without a script, the program's folder.
+    """
+    script = getattr(sys.modules.get("__main__"), "__file__", None)
+    if isinstance(script, str) and not getattr(sys, "frozen", False):
+        return os.path.join(os.path.dirname(os.path.abspath(script)), "JWC_TEMP.TXT")
     path = n.Utf8()
     n.check(None, _lib.rirevade_exchange_file_path(byref(path)))
     return path.text()

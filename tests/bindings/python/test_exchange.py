@@ -2,6 +2,7 @@
 as dataclasses and the entities as records, commands as methods."""
 
 import os
+import subprocess
 import sys
 
 import pytest
@@ -20,11 +21,22 @@ def test_library_version_and_lookup():
     assert "rirevade" in rirevade.library_path()
 
 
-def test_exchange_file_beside_the_program():
-    # For a script, the program is the interpreter.
-    path = rirevade.exchange_file_path()
-    assert os.path.basename(path) == "JWC_TEMP.TXT"
-    assert os.path.samefile(os.path.dirname(path), os.path.dirname(os.path.realpath(sys.executable)))
+def test_exchange_file_beside_the_script_or_else_the_program(tmp_path):
+    # The host starts a Python plug-in through the interpreter: the exchange
+    # file is beside the script; without a script, beside the program.
+    folder = tmp_path / "plug-in folder"
+    folder.mkdir()
+    script = folder / "plugin.py"
+    script.write_text("import rirevade\nprint(rirevade.exchange_file_path())\n")
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path))
+    cases = [([sys.executable, str(script)], str(folder)),
+             ([sys.executable, "-c", "import rirevade; print(rirevade.exchange_file_path())"],
+              os.path.dirname(os.path.realpath(sys.executable)))]
+    for command, expected_folder in cases:
+        path = subprocess.run(command, env=env, cwd=str(tmp_path), check=True, stdout=subprocess.PIPE,
+                              universal_newlines=True).stdout.rstrip("\n")
+        assert os.path.basename(path) == "JWC_TEMP.TXT", command
+        assert os.path.samefile(os.path.dirname(path), expected_folder), command
 
 
 def test_open_read_save_and_close(utf8_sample, tmp_path):
