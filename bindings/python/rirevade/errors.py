@@ -34,6 +34,11 @@ class RirEvadeError(Exception):
         if filename is not None and isinstance(self, OSError):
             setattr(self, "filename", filename)
 
+    def __str__(self) -> str:
+        # The library's reason, which names the file already (OSError would
+        # show "[Errno None] None: 'path'" once filename is set).
+        return str(self.args[0]) if self.args else ""
+
 
 class NotFound(RirEvadeError, FileNotFoundError):
     """The exchange file is missing, a folder, or cannot be read."""

@@ -135,7 +135,9 @@ def test_statuses_and_the_library_s_reasons(tmp_path, utf8_sample):
     assert Status.NOT_FOUND == 1 and Status(4) is Status.RANGE
     with pytest.raises(FileNotFoundError) as missing:
         Exchange.open(tmp_path / "missing.txt")
-    assert missing.value.status is Status.NOT_FOUND and "missing.txt" in str(missing.value)
+    assert missing.value.status is Status.NOT_FOUND
+    # The message is the library's reason, not OSError's "[Errno None] None: ..."
+    assert str(missing.value) == 'cannot read "%s": no such file or folder' % (tmp_path / "missing.txt")
     assert missing.value.errno is None  # the status is no errno
     assert missing.value.filename == str(tmp_path / "missing.txt")
     with Exchange.open(utf8_sample) as ex:
