@@ -40,10 +40,10 @@ def main():
     parser.add_argument("commands", nargs="+", metavar="NAME=COMMAND")
     args = parser.parse_args()
     commands = []
-    for spec in args.commands:
-        name, _, command = spec.partition("=")
+    for entry in args.commands:
+        name, _, command = entry.partition("=")
         if not command:
-            parser.error(f"{spec}: NAME=COMMAND expected")
+            parser.error(f"{entry}: NAME=COMMAND expected")
         commands.append((name, command.split()))
     base = args.base or commands[0][0]
     if base not in dict(commands):

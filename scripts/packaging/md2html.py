@@ -124,8 +124,8 @@ def split_row(line):
 def parse_table(lines, i, blocks):
     header = split_row(lines[i])
     aligns = []
-    for spec in split_row(lines[i + 1]):
-        left, right = spec.startswith(":"), spec.endswith(":")
+    for cell in split_row(lines[i + 1]):
+        left, right = cell.startswith(":"), cell.endswith(":")
         aligns.append("center" if left and right else "right" if right else "left" if left else "")
     rows = []
     i += 2

@@ -58,12 +58,12 @@ class Utf8(Structure):
         return ctypes.string_at(self.data, self.len).decode("utf-8", "surrogatepass") if self.len else ""
 
 
-def _struct(name: str, spec: Sequence[Any]) -> Any:
+def _struct(name: str, layout: Sequence[Any]) -> Any:
     """A Structure with fields given as "name:type" words; types i (int32),
     d (double), t (text), or a Structure class."""
     kinds = {"i": c_int32, "d": c_double, "t": Utf8}
     fields = []
-    for word in spec:
+    for word in layout:
         if isinstance(word, tuple):
             fields.append(word)
             continue
