@@ -1,5 +1,11 @@
 /* Replaying the stored entities, with and without curve groups framed, and
  * the Escape probe that stops a replay. */
+#if defined(__linux__)
+#define _GNU_SOURCE /* RTLD_NOLOAD, setenv */
+#include <dlfcn.h>
+#include <stdlib.h>
+#endif
+
 #include "check.h"
 
 #define NTS RIREVADE_NUL_TERMINATED
@@ -97,7 +103,50 @@ static void each_exchange_has_its_escape_probe(void) {
   rirevade_close(free_);
 }
 
+#if defined(__linux__)
+static int x11_loaded(void) {
+  void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (lib != NULL) dlclose(lib);
+  return lib != NULL;
+}
+
+/* The keyboard is asked at most every few milliseconds of a replay, the first
+ * time a few milliseconds after it began: a short replay asks nothing, so it
+ * loads no X library even with a display named. */
+static void short_replay_asks_no_keyboard(void) {
+  rirevade_exchange* ex;
+  void* present;
+  int i;
+  if (x11_loaded()) {
+    printf("  skipped: the X library is loaded already\n");
+    return;
+  }
+  present = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+  if (present == NULL) {
+    printf("  skipped: no X library on this machine\n");
+    return;
+  }
+  dlclose(present);
+  if (x11_loaded()) {
+    printf("  skipped: the X library stays loaded once opened\n");
+    return;
+  }
+  setenv("DISPLAY", ":98", 1); /* nobody answers there */
+  CHECK_OK(rirevade_new(&ex));
+  for (i = 0; i < 250; ++i) CHECK_OK(rirevade_a_line(ex, 0, 0, i, 1)); /* past the hundredth entity */
+  CHECK_OK(rirevade_s_init(ex));
+  CHECK_OK(rirevade_s_ent_all(ex, -1, -1, -1, -1, -1, -1, -1, 0));
+  CHECK(!x11_loaded());
+  unsetenv("DISPLAY");
+  rirevade_close(ex);
+}
+#endif
+
 int main(void) {
+#if defined(__linux__)
+  /* First: the keyboard is looked for once per process. */
+  RUN(short_replay_asks_no_keyboard);
+#endif
   RUN(replay_with_new_attributes);
   RUN(curve_groups_come_last_with_allp);
   RUN(each_exchange_has_its_escape_probe);
