@@ -71,76 +71,20 @@ internal static class Access {
       NativeMethods.rirevade_get_circle, NativeMethods.rirevade_set_circle, NativeMethods.rirevade_get_circles);
   internal static readonly KindAccess<Arc> Arc = new KindAccess<Arc>(EntityKind.Arc, c => c.EntArcN,
       NativeMethods.rirevade_get_arc, NativeMethods.rirevade_set_arc, NativeMethods.rirevade_get_arcs);
-  internal static readonly KindAccess<Text> Text = new KindAccess<Text>(EntityKind.Text, c => c.EntTextN,
-      (ExchangeHandle h, int no, out Text r) => {
-        NativeMethods.NText n;
-        int s = NativeMethods.rirevade_get_text(h, no, out n);
-        r = ToText(n);
-        return s;
-      },
-      (ExchangeHandle h, int no, ref Text r) => {
-        var texts = new List<IntPtr>();
-        try {
-          var n = ToNative(r, texts);
-          return NativeMethods.rirevade_set_text(h, no, ref n);
-        } finally {
-          Free(texts);
-        }
-      },
-      (h, first, count, records) => {
-        var n = new NativeMethods.NText[count];
-        int s = NativeMethods.rirevade_get_texts(h, first, count, n);
-        for (int i = 0; s == 0 && i < count; ++i) records[i] = ToText(n[i]);
-        return s;
-      });
+  internal static readonly KindAccess<Text> Text = WithTexts<NativeMethods.NText, Text>(EntityKind.Text,
+      c => c.EntTextN, NativeMethods.rirevade_get_text, NativeMethods.rirevade_set_text,
+      NativeMethods.rirevade_get_texts, ToText, ToNative);
   internal static readonly KindAccess<Point> Point = new KindAccess<Point>(EntityKind.Point, c => c.EntPntN,
       NativeMethods.rirevade_get_point, NativeMethods.rirevade_set_point, NativeMethods.rirevade_get_points);
   internal static readonly KindAccess<Mark> Mark = new KindAccess<Mark>(EntityKind.Mark, c => c.EntMarkN,
       NativeMethods.rirevade_get_mark, NativeMethods.rirevade_set_mark, NativeMethods.rirevade_get_marks);
-  internal static readonly KindAccess<Dim> Dim = new KindAccess<Dim>(EntityKind.Dimension, c => c.EntDimN,
-      (ExchangeHandle h, int no, out Dim r) => {
-        NativeMethods.NDim n;
-        int s = NativeMethods.rirevade_get_dim(h, no, out n);
-        r = ToDim(n);
-        return s;
-      },
-      (ExchangeHandle h, int no, ref Dim r) => {
-        var texts = new List<IntPtr>();
-        try {
-          var n = new NativeMethods.NDim { att = r.att, lin = r.lin, txt = ToNative(r.txt, texts) };
-          return NativeMethods.rirevade_set_dim(h, no, ref n);
-        } finally {
-          Free(texts);
-        }
-      },
-      (h, first, count, records) => {
-        var n = new NativeMethods.NDim[count];
-        int s = NativeMethods.rirevade_get_dims(h, first, count, n);
-        for (int i = 0; s == 0 && i < count; ++i) records[i] = ToDim(n[i]);
-        return s;
-      });
-  internal static readonly KindAccess<Block> Block = new KindAccess<Block>(EntityKind.Block, c => c.EntBlkN,
-      (ExchangeHandle h, int no, out Block r) => {
-        NativeMethods.NBlock n;
-        int s = NativeMethods.rirevade_get_block(h, no, out n);
-        r = ToBlock(n);
-        return s;
-      },
-      (ExchangeHandle h, int no, ref Block r) => {
-        var texts = new List<IntPtr>();
-        try {
-          var n = new NativeMethods.NBlock { att = r.att, px = r.px, py = r.py, nam = Utf8In(r.nam, texts) };
-          return NativeMethods.rirevade_set_block(h, no, ref n);
-        } finally {
-          Free(texts);
-        }
-      },
-      (h, first, count, records) => {
-        var n = new NativeMethods.NBlock[count];
-        int s = NativeMethods.rirevade_get_blocks(h, first, count, n);
-        for (int i = 0; s == 0 && i < count; ++i) records[i] = ToBlock(n[i]);
-        return s;
-      });
+  internal static readonly KindAccess<Dim> Dim = WithTexts<NativeMethods.NDim, Dim>(EntityKind.Dimension,
+      c => c.EntDimN, NativeMethods.rirevade_get_dim, NativeMethods.rirevade_set_dim, NativeMethods.rirevade_get_dims,
+      ToDim, (r, texts) => new NativeMethods.NDim { att = r.att, lin = r.lin, txt = ToNative(r.txt, texts) });
+  internal static readonly KindAccess<Block> Block = WithTexts<NativeMethods.NBlock, Block>(EntityKind.Block,
+      c => c.EntBlkN, NativeMethods.rirevade_get_block, NativeMethods.rirevade_set_block,
+      NativeMethods.rirevade_get_blocks, ToBlock,
+      (r, texts) => new NativeMethods.NBlock { att = r.att, px = r.px, py = r.py, nam = Utf8In(r.nam, texts) });
   internal static readonly KindAccess<Solid2> Solid2 = new KindAccess<Solid2>(EntityKind.Solid2, c => c.EntSld2N,
       NativeMethods.rirevade_get_solid2, NativeMethods.rirevade_set_solid2, NativeMethods.rirevade_get_solid2s);
   internal static readonly KindAccess<Solid3> Solid3 = new KindAccess<Solid3>(EntityKind.Solid3, c => c.EntSld3N,
@@ -166,6 +110,37 @@ internal static class Access {
     if (k < 1 || k >= ByKind.Length)
       throw new RirEvadeArgumentOutOfRangeException("no entity kind " + k + " (kinds are 1 to 15)");
     return ByKind[k];
+  }
+
+  // The operations of a kind whose records hold texts: N is the library's
+  // record, made a record R by toRecord when read and made from one by
+  // toNative when written, with the UTF-8 texts it allocates freed after the
+  // call.
+  static KindAccess<R> WithTexts<N, R>(EntityKind kind, Func<Counts, int> count, GetOne<N> getOne, SetOne<N> setOne,
+                                       GetMany<N> getMany, Func<N, R> toRecord, Func<R, List<IntPtr>, N> toNative)
+      where R : struct, IEntity {
+    return new KindAccess<R>(kind, count,
+        (ExchangeHandle h, int no, out R r) => {
+          N n;
+          int s = getOne(h, no, out n);
+          r = toRecord(n);
+          return s;
+        },
+        (ExchangeHandle h, int no, ref R r) => {
+          var texts = new List<IntPtr>();
+          try {
+            N n = toNative(r, texts);
+            return setOne(h, no, ref n);
+          } finally {
+            Free(texts);
+          }
+        },
+        (h, first, n, records) => {
+          var native = new N[n];
+          int s = getMany(h, first, n, native);
+          for (int i = 0; s == 0 && i < n; ++i) records[i] = toRecord(native[i]);
+          return s;
+        });
   }
 
   static Text ToText(NativeMethods.NText t) {
