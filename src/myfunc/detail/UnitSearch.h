@@ -79,6 +79,30 @@ inline std::size_t CountBlankSeparatedRuns(const char* p, const char* end) noexc
   return n;
 }
 
+// The first byte from p on that is no printable ASCII character other than
+// a double quote or "=": a blank, a control byte, a quote, "=" or a byte of a
+// character beyond ASCII; end when there is none.
+inline const char* FindPlainBreak(const char* p, const char* end) noexcept {
+#if defined(__SSE2__)
+  const __m128i printable = _mm_set1_epi8(0x21);  // the first after the blank
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i equals = _mm_set1_epi8('=');
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = Load(p);
+    // As signed bytes, 0x80 to 0xFF lie below 0 and so below 0x21 too.
+    const __m128i low = _mm_cmplt_epi8(v, printable);
+    const __m128i mark = _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, equals));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(low, mark));
+    if (mask != 0) return p + FirstLane(mask);
+  }
+#endif
+  for (; p < end; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c <= 0x20 || c >= 0x80 || c == '"' || c == '=') return p;
+  }
+  return end;
+}
+
 // The first unit from p on that ends a run of an item's units when lines are
 // split: a control unit, a blank, a double quote or "="; end when there is none.
 inline const char16_t* FindItemBreak(const char16_t* p, const char16_t* end) noexcept {

@@ -159,6 +159,12 @@ void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& out);
 // lacks becomes the code page's default character.
 void AppendUtf16AsAnsi(std::u16string_view text, std::string& out);
 
+// Whether the ANSI code page reads every ASCII byte that follows a line feed
+// or another ASCII byte as that character (true for every code page Windows
+// takes as the ANSI code page; false for the charsets that shift with ASCII
+// bytes, which a POSIX system may be set to).
+bool AnsiKeepsAscii();
+
 // ---- the keyboard ----------------------------------------------------------
 
 // True when the Escape key is down at the moment of the call.

@@ -246,4 +246,6 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
   }
 }
 
+bool AnsiKeepsAscii() { return KeepsAscii(); }
+
 }  // namespace MyFunc::platform

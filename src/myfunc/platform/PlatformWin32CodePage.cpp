@@ -126,4 +126,6 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
   detail::ConvertAroundAscii(text, out, EncodeRun);
 }
 
+bool AnsiKeepsAscii() { return true; }
+
 }  // namespace MyFunc::platform

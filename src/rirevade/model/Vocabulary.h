@@ -4,6 +4,7 @@
 #ifndef RIREVADE_DETAIL_VOCABULARY_H
 #define RIREVADE_DETAIL_VOCABULARY_H
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -12,9 +13,12 @@
 namespace RirEvade::detail {
 
 // The record code (0 to 9) of a text key, "ch" to "c2"; -1 for any other item.
-inline std::int32_t TextKeyCode(std::u16string_view key) noexcept {
+// The key's units are UTF-16 or bytes.
+template <class Unit>
+std::int32_t TextKeyCode(std::basic_string_view<Unit> key) noexcept {
   for (std::int32_t code = 0; code < 10; ++code) {
-    if (key == TextRecordKey(code)) return code;
+    const std::u16string_view wanted = TextRecordKey(code);
+    if (key.size() == wanted.size() && std::equal(key.begin(), key.end(), wanted.begin())) return code;
   }
   return -1;
 }

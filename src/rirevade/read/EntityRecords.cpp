@@ -199,7 +199,7 @@ void TempLineParser::LineRecord() {
 
 // A key that no record of four items has reads as the coordinate 0.
 double TempLineParser::LineStart() {
-  const double v = MyFunc::StrToF(Item(0));
+  const double v = Real(0);
   if (sink_ != nullptr && v == 0) CheckReal(0, "; the line of four items is read as a line record");
   return v;
 }

@@ -51,20 +51,14 @@ void TempLineParser::ColourTable() {
   }
 }
 
-namespace {
-
-// The name that follows the three letters of the key, with the further items
-// joined to it by single blanks.
-std::u16string JoinedName(const detail::LineItems& items) {
-  std::u16string name(items[0].substr(3));
-  for (std::size_t k = 1; k < items.count(); ++k) name.append(1, u' ').append(items[k]);
+std::u16string TempLineParser::JoinedName() {
+  std::u16string name(Item(0).substr(3));
+  for (std::size_t k = 1; k < n(); ++k) name.append(1, u' ').append(Item(k));
   return name;
 }
 
-}  // namespace
-
 void TempLineParser::LayerGroupName() {
-  std::u16string name = JoinedName(items_);
+  std::u16string name = JoinedName();
   const std::int32_t lg = g_.w_LGrp;
   // A layer group outside the tables (left by a building or output operation)
   // names nothing.
@@ -76,7 +70,7 @@ void TempLineParser::LayerGroupName() {
 }
 
 void TempLineParser::LayerName() {
-  std::u16string name = JoinedName(items_);
+  std::u16string name = JoinedName();
   const std::int32_t lg = g_.w_LGrp;
   const std::int32_t ly = g_.w_Lay;
   if (!InLayerRange(lg) || !InLayerRange(ly)) {

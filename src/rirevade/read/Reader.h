@@ -136,8 +136,10 @@ class TextPieces {
 // ---- splitting a line into items ----
 
 // The items of one line: views into the line's own units (an item from which
-// control units were dropped is compacted in place).
-class LineItems {
+// control units were dropped is compacted in place). The units are UTF-16,
+// or bytes for a line of plain ASCII (see SplitPlainItems).
+template <class Unit>
+class BasicLineItems {
  public:
   // A line holds at most this many items; items past the last are dropped.
   static constexpr std::size_t kMaxItems = 400;
@@ -145,10 +147,17 @@ class LineItems {
   // The item count n; a line ending in separators ends with one empty item.
   std::size_t count() const { return count_; }
   // Item k, or the empty text for k at or beyond the count.
-  std::u16string_view operator[](std::size_t k) const {
-    if (k >= count_) return std::u16string_view();
-    return std::u16string_view(base_ + begin_[k], end_[k] - begin_[k]);
+  std::basic_string_view<Unit> operator[](std::size_t k) const {
+    if (k >= count_) return std::basic_string_view<Unit>();
+    return std::basic_string_view<Unit>(base_ + begin_[k], end_[k] - begin_[k]);
   }
+  // The units from the line's start to the end of the last item: every item
+  // lies within at its offset from the start.
+  std::basic_string_view<Unit> Span() const {
+    return std::basic_string_view<Unit>(base_, count_ == 0 ? 0 : end_[count_ - 1]);
+  }
+  // Where item k starts, counted from the line's start (k below the count).
+  std::size_t Offset(std::size_t k) const { return begin_[k]; }
   // True for an empty line: a single empty item.
   bool Empty() const { return count_ == 1 && end_[0] == begin_[0]; }
   // True when items past the last were dropped.
@@ -156,14 +165,18 @@ class LineItems {
 
  private:
   template <bool kStopAtLineEnd>
-  friend char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept;
+  friend char16_t* SplitItems(char16_t* line, char16_t* end, BasicLineItems<char16_t>& items) noexcept;
+  friend const char* SplitPlainItems(const char* line, const char* end, BasicLineItems<char>& items) noexcept;
 
-  const char16_t* base_ = nullptr;
+  const Unit* base_ = nullptr;
   std::size_t count_ = 0;
   bool cut_ = false;
   std::array<std::size_t, kMaxItems> begin_{};
   std::array<std::size_t, kMaxItems> end_{};
 };
+
+using LineItems = BasicLineItems<char16_t>;
+using PlainLineItems = BasicLineItems<char>;
 
 // Splits the units from line up to end into items. Blanks and tabs separate
 // items (a run of them separates once, leading ones are skipped); the first
@@ -239,6 +252,48 @@ char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
   return r;
 }
 
+// Splits a line of plain bytes as SplitItems<true> splits its text: the bytes
+// from line up to the first CR or LF (or end) are printable ASCII but for
+// double quotes and "=", with blanks and tabs between the items, so that no
+// byte is dropped or moved and each byte is the unit it decodes to in UTF-8
+// and in the ANSI code pages. Returns the CR or LF that ends the line (or
+// end); nullptr when the line holds any other byte before it, and then the
+// line is to be decoded and split as text.
+inline const char* SplitPlainItems(const char* line, const char* end, PlainLineItems& items) noexcept {
+  const char* r = line;      // the next byte to look at
+  const char* begin = line;  // the current item's first byte
+  std::size_t index = 0;
+  items.cut_ = false;
+  for (;;) {
+    r = MyFunc::detail::FindPlainBreak(r, end);
+    if (r == end) break;
+    const char c = *r;
+    if (c == '\r' || c == '\n') break;
+    if (c != ' ' && c != '\t') return nullptr;
+    if (r == begin) {
+      begin = ++r;  // an empty item starts behind the blank
+      continue;
+    }
+    items.begin_[index] = static_cast<std::size_t>(begin - line);
+    items.end_[index] = static_cast<std::size_t>(r - line);
+    if (index + 1 == PlainLineItems::kMaxItems) {
+      // The rest of the line belongs to items past the last: dropped.
+      items.cut_ = true;
+      while (r < end && *r != '\r' && *r != '\n') ++r;
+      items.base_ = line;
+      items.count_ = index + 1;
+      return r;
+    }
+    ++index;
+    begin = ++r;
+  }
+  items.base_ = line;
+  items.count_ = index + 1;
+  items.begin_[index] = static_cast<std::size_t>(begin - line);
+  items.end_[index] = static_cast<std::size_t>(r - line);
+  return r;
+}
+
 // ---- the line parser ----
 
 class Internals::TempLineParser {
@@ -250,25 +305,47 @@ class Internals::TempLineParser {
   // Parses the line that starts at line and ends at the first CR or LF before
   // end (or at end), rearranging its units in place; returns where it ended.
   char16_t* ParseLineAt(char16_t* line, char16_t* end);
+  // Parses the line of bytes that starts at line as ParseLineAt parses its
+  // decoded text, when it is plain (see SplitPlainItems): its numbers are
+  // read from the bytes and only the items taken as texts are widened.
+  // Returns the CR or LF that ends it (or end); nullptr, having parsed
+  // nothing, when the line is not plain. Never with a sink.
+  const char* ParsePlainLineAt(const char* line, const char* end);
   // Parses one whole line; CR and LF in it are dropped as control units.
   void ParseLine(std::u16string_view line);
   // Tells that count U+FFFD of the next line stand for undecodable bytes.
   void NoteUndecodable(std::size_t count) { undecodable_ = count; }
 
  private:
-  void Dispatch();
+  void Dispatch() { Dispatch(items_[0]); }
+  template <class Unit>
+  void Dispatch(std::basic_string_view<Unit> key);
 
   // The items of the current line, read as texts and numbers.
-  std::size_t n() const { return items_.count(); }
-  std::u16string_view Item(std::size_t k) const { return items_[k]; }
-  double F(std::size_t k) {
+  std::size_t n() const { return plain_ ? plainItems_.count() : items_.count(); }
+  std::u16string_view Item(std::size_t k) { return plain_ ? WidenedItem(k) : items_[k]; }
+  std::u16string_view WidenedItem(std::size_t k);
+  double Real(std::size_t k) const {
+    if (plain_) {
+      const std::string_view item = plainItems_[k];
+      return MyFunc::detail::ScanReal(item.data(), item.data() + item.size()).value;
+    }
     const std::u16string_view item = items_[k];
-    const double v = MyFunc::detail::ScanReal(item.data(), item.data() + item.size()).value;
+    return MyFunc::detail::ScanReal(item.data(), item.data() + item.size()).value;
+  }
+  double F(std::size_t k) {
+    const double v = Real(k);
     if (sink_ != nullptr && v == 0) CheckReal(k);
     return v;
   }
   std::int32_t I(std::size_t k) {
-    const std::int32_t v = MyFunc::StrToI(items_[k]);
+    std::int32_t v;
+    if (plain_) {
+      const std::string_view item = plainItems_[k];
+      v = MyFunc::detail::ScanInteger(item.data(), item.data() + item.size()).value;
+    } else {
+      v = MyFunc::StrToI(items_[k]);
+    }
     if (sink_ != nullptr && v == 0) CheckInteger(k);
     return v;
   }
@@ -309,6 +386,9 @@ class Internals::TempLineParser {
   void ColourTable();
   void LayerGroupName();
   void LayerName();
+  // The name that follows the three letters of the key, with the further
+  // items joined to it by single blanks.
+  std::u16string JoinedName();
   void IndicatedPoint();
 
   // Attribute records and the curve and dimension states.
@@ -353,6 +433,11 @@ class Internals::TempLineParser {
   TJGdata& g_;
   detail::LineItems items_;
   std::u16string scratch_;  // the copy of a line given as a view
+  // A plain line's items, and its units widened when an item is read as text.
+  detail::PlainLineItems plainItems_;
+  std::u16string widened_;
+  bool plain_ = false;    // the current line's items are plainItems_
+  bool isWidened_ = false;
 
   FindingSink* sink_;
   std::int32_t line_ = 0;        // 1-based line being parsed

@@ -7,29 +7,87 @@
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
 #include "audit/Audit.h"
+#include "detail/Utf.h"
 
 namespace RirEvade::detail {
 namespace {
 
-// Parses every line of the pieces in turn; with a decode check, notes the
-// undecodable bytes of each line first.
-void ParsePieces(TempLineParser& parser, TextPieces& pieces, DecodeCheck* decodeCheck) {
-  while (pieces.Next()) {
-    char16_t* p = pieces.data();
-    char16_t* const end = p + pieces.size();
-    while (p < end) {
-      if (decodeCheck) parser.NoteUndecodable(decodeCheck->Line(p, end));
-      p = parser.ParseLineAt(p, end);
-      // A line ends at CR LF, at a lone CR or at a lone LF.
-      if (p < end && *p == u'\r') ++p;
-      if (p < end && *p == u'\n') ++p;
-    }
+// Parses every line of the text from p to end in turn; with a decode check,
+// notes the undecodable bytes of each line first.
+void ParseText(TempLineParser& parser, char16_t* p, char16_t* const end, DecodeCheck* decodeCheck) {
+  while (p < end) {
+    if (decodeCheck) parser.NoteUndecodable(decodeCheck->Line(p, end));
+    p = parser.ParseLineAt(p, end);
+    // A line ends at CR LF, at a lone CR or at a lone LF.
+    if (p < end && *p == u'\r') ++p;
+    if (p < end && *p == u'\n') ++p;
   }
+}
+
+void ParsePieces(TempLineParser& parser, TextPieces& pieces, DecodeCheck* decodeCheck) {
+  while (pieces.Next()) ParseText(parser, pieces.data(), pieces.data() + pieces.size(), decodeCheck);
 }
 
 bool DecodedPiecewise(TextEncoding encoding) {
   return encoding == TextEncoding::Utf8 || encoding == TextEncoding::Ansi;
 }
+
+// Parses whole lines of UTF-8 or ANSI bytes that hold no NUL, run after run.
+// Most lines are plain ASCII (numbers and keys): those are parsed from their
+// bytes, and only the others are decoded, each up to its line feed, and
+// parsed as text. In a code page that shifts with ASCII bytes every line is
+// decoded.
+class ByteLines {
+ public:
+  ByteLines(TempLineParser& parser, TextEncoding encoding)
+      : parser_(parser), encoding_(encoding),
+        plain_(encoding == TextEncoding::Utf8 || MyFunc::platform::AnsiKeepsAscii()),
+        pieces_(std::string_view(), encoding) {}
+
+  void Parse(std::string_view bytes) {
+    if (!plain_) {
+      pieces_.Continue(bytes, true);
+      ParsePieces(parser_, pieces_, nullptr);
+      return;
+    }
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+      const char* const stop = parser_.ParsePlainLineAt(p, end);
+      if (stop != nullptr) {
+        p = stop;
+        if (p < end && *p == '\r') ++p;
+        if (p < end && *p == '\n') ++p;
+        continue;
+      }
+      // A line feed is never part of another character.
+      const char* const lf = MyFunc::detail::FindByte(p, end, '\n');
+      const char* const next = lf < end ? lf + 1 : end;
+      Decode(std::string_view(p, static_cast<std::size_t>(next - p)));
+      ParseText(parser_, &text_[0], &text_[0] + size_, nullptr);
+      p = next;
+    }
+  }
+
+ private:
+  void Decode(std::string_view line) {
+    if (encoding_ == TextEncoding::Utf8) {
+      if (text_.size() < line.size()) text_.resize(line.size());
+      size_ = MyFunc::detail::DecodeUtf8(line.data(), line.size(), &text_[0]);
+    } else {
+      text_.clear();
+      MyFunc::platform::AppendAnsiAsUtf16(line, text_);
+      size_ = text_.size();
+    }
+  }
+
+  TempLineParser& parser_;
+  TextEncoding encoding_;
+  bool plain_;
+  TextPieces pieces_;
+  std::u16string text_;  // a decoded line
+  std::size_t size_ = 0;
+};
 
 // The bytes of a run: the file's size and a byte more (so that one read sees
 // the end), up to the usual run.
@@ -52,16 +110,21 @@ void LoadTempFileBytes(TJGdata& g, std::string_view bytes, FindingSink* sink) {
   g.MojiCode = encoding == TextEncoding::Utf8;
   const std::string_view body = bytes.substr(markLength);
   TextPieces pieces(std::string_view(), encoding);
+  TempLineParser parser(g, sink);
   if (DecodedPiecewise(encoding)) {
     // The one search for the line ends finds the NUL that ends the text.
     EntityEstimate estimate;
-    pieces.Continue(body.substr(0, estimate.Count(body)), true);
+    const std::string_view text = body.substr(0, estimate.Count(body));
     ReserveEntities(g, estimate);
+    if (sink == nullptr) {
+      ByteLines(parser, encoding).Parse(text);
+      return;
+    }
+    pieces.Continue(text, true);
   } else {
     pieces.Continue(body);
   }
 
-  TempLineParser parser(g, sink);
   // Only findings need to know which U+FFFD stand for undecodable bytes.
   std::optional<DecodeCheck> decodeCheck;
   if (sink != nullptr) decodeCheck.emplace(body, encoding);
@@ -98,9 +161,7 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
         g.MojiCode = encoding == TextEncoding::Utf8;
         ReserveEntities(g, estimate);
         TempLineParser parser(g);
-        TextPieces pieces(std::string_view(), encoding);
-        pieces.Continue(run.substr(0, nul), true);
-        ParsePieces(parser, pieces, nullptr);
+        ByteLines(parser, encoding).Parse(run.substr(0, nul));
         return true;
       }
       if (nul != std::string_view::npos) {
@@ -124,7 +185,7 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
   g.MojiCode = encoding == TextEncoding::Utf8;
   ReserveEntities(g, estimate);
   TempLineParser parser(g);
-  TextPieces pieces(std::string_view(), encoding);
+  ByteLines lines(parser, encoding);
   LineChunks chunks(file, RunBytes(file));
   for (std::size_t offset = 0; offset < textEnd && chunks.Next();) {
     std::string_view run = chunks.chunk();
@@ -133,9 +194,7 @@ bool LoadTempFile(TJGdata& g, const std::u16string& fn) {
     // pass saw no NUL, so the runs are not searched again.
     if (offset + run.size() > textEnd) run = run.substr(0, textEnd - offset);
     offset += run.size();
-    // A run is about a piece's size already: it is decoded in one.
-    pieces.Continue(run.substr(std::min(skip, run.size())), true);
-    ParsePieces(parser, pieces, nullptr);
+    lines.Parse(run.substr(std::min(skip, run.size())));
   }
   if (chunks.failed()) {
     // A read that fails part way is a failed open: the mark is not reported.

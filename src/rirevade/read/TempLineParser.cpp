@@ -1,6 +1,8 @@
 // Splitting a line of the exchange file and dispatching it on its key. The
 // keys are tried in a fixed order, the first that fits decides; keys that
 // share a first letter keep that order among themselves.
+#include <type_traits>
+
 #include "read/Reader.h"
 #include "model/Vocabulary.h"
 
@@ -9,8 +11,19 @@
 namespace RirEvade::detail {
 namespace {
 
-bool StartsWith(std::u16string_view item, std::u16string_view key) {
-  return item.size() >= key.size() && item.compare(0, key.size(), key) == 0;
+// Whether item starts with the ASCII key; item's units are UTF-16 or bytes.
+template <class Unit>
+bool StartsWith(std::basic_string_view<Unit> item, std::string_view key) {
+  if (item.size() < key.size()) return false;
+  for (std::size_t k = 0; k < key.size(); ++k) {
+    if (item[k] != static_cast<Unit>(key[k])) return false;
+  }
+  return true;
+}
+
+template <class Unit>
+bool Is(std::basic_string_view<Unit> item, std::string_view key) {
+  return item.size() == key.size() && StartsWith(item, key);
 }
 
 }  // namespace
@@ -25,6 +38,29 @@ char16_t* TempLineParser::ParseLineAt(char16_t* line, char16_t* end) {
   return stop;
 }
 
+const char* TempLineParser::ParsePlainLineAt(const char* line, const char* end) {
+  const char* stop = detail::SplitPlainItems(line, end, plainItems_);
+  if (stop == nullptr) return nullptr;
+  if (!plainItems_.Empty()) {
+    plain_ = true;
+    isWidened_ = false;
+    Dispatch(plainItems_[0]);
+    plain_ = false;
+  }
+  return stop;
+}
+
+std::u16string_view TempLineParser::WidenedItem(std::size_t k) {
+  if (k >= plainItems_.count()) return std::u16string_view();
+  if (!isWidened_) {
+    // Each byte of a plain line is the unit it decodes to.
+    const std::string_view span = plainItems_.Span();
+    widened_.assign(span.begin(), span.end());
+    isWidened_ = true;
+  }
+  return std::u16string_view(widened_).substr(plainItems_.Offset(k), plainItems_[k].size());
+}
+
 void TempLineParser::ParseLine(std::u16string_view line) {
   scratch_.assign(line);
   char16_t* begin = &scratch_[0];
@@ -36,80 +72,82 @@ void TempLineParser::ParseLine(std::u16string_view line) {
   }
 }
 
-void TempLineParser::Dispatch() {
-  const std::u16string_view key = Item(0);
+template <class Unit>
+void TempLineParser::Dispatch(std::basic_string_view<Unit> key) {
   const std::size_t count = n();
-  switch (key.empty() ? u'\0' : key[0]) {
-    case u'f':
-      if (StartsWith(key, u"file=")) return DrawingFile();
+  // The first unit picks the keys to try; a unit beyond ASCII picks none.
+  const unsigned first = key.empty() ? 0 : static_cast<std::make_unsigned_t<Unit>>(key[0]);
+  switch (first < 0x80 ? static_cast<char>(first) : '\0') {
+    case 'f':
+      if (StartsWith(key, "file=")) return DrawingFile();
       break;
-    case u'h':
-      if (key == u"hk" && count >= 2) return AxisAngle();
-      if (key == u"hs" && count >= 17) return LayerGroupScales();
-      if (key == u"hzs" && count >= 3) return DrawingSize();
-      if (key == u"hcw" && count >= 11) return TextKindSizes(&TMojisyu::w);
-      if (key == u"hch" && count >= 11) return TextKindSizes(&TMojisyu::h);
-      if (key == u"hcd" && count >= 11) return TextKindSizes(&TMojisyu::d);
-      if (key == u"hcc" && count >= 11) return TextKindColours();
-      if (key == u"hn" && count >= 5) return SelectedArea();
-      if (key == u"hrgb" && count >= 9) return ColourTable();
-      if (StartsWith(key, u"hp") && count >= 3) return IndicatedPoint();
-      if (StartsWith(key, u"hhp")) return IndicatedPointNumber();
+    case 'h':
+      if (Is(key, "hk") && count >= 2) return AxisAngle();
+      if (Is(key, "hs") && count >= 17) return LayerGroupScales();
+      if (Is(key, "hzs") && count >= 3) return DrawingSize();
+      if (Is(key, "hcw") && count >= 11) return TextKindSizes(&TMojisyu::w);
+      if (Is(key, "hch") && count >= 11) return TextKindSizes(&TMojisyu::h);
+      if (Is(key, "hcd") && count >= 11) return TextKindSizes(&TMojisyu::d);
+      if (Is(key, "hcc") && count >= 11) return TextKindColours();
+      if (Is(key, "hn") && count >= 5) return SelectedArea();
+      if (Is(key, "hrgb") && count >= 9) return ColourTable();
+      if (StartsWith(key, "hp") && count >= 3) return IndicatedPoint();
+      if (StartsWith(key, "hhp")) return IndicatedPointNumber();
       break;
-    case u'b':
-      if (key == u"bz") return DrawingScale();
+    case 'b':
+      if (Is(key, "bz")) return DrawingScale();
       break;
-    case u'l':
-      if (StartsWith(key, u"lgn")) return LayerGroupName();
-      if (StartsWith(key, u"lyn")) return LayerName();
-      if (StartsWith(key, u"lg")) return LayerGroup();
-      if (StartsWith(key, u"ly")) return Layer();
-      if (StartsWith(key, u"lc")) return LineColour();
-      if (StartsWith(key, u"lt")) return LineType();
-      if (StartsWith(key, u"lw")) return LineWidth();
+    case 'l':
+      if (StartsWith(key, "lgn")) return LayerGroupName();
+      if (StartsWith(key, "lyn")) return LayerName();
+      if (StartsWith(key, "lg")) return LayerGroup();
+      if (StartsWith(key, "ly")) return Layer();
+      if (StartsWith(key, "lc")) return LineColour();
+      if (StartsWith(key, "lt")) return LineType();
+      if (StartsWith(key, "lw")) return LineWidth();
       break;
-    case u'c':
-      if (StartsWith(key, u"cn$")) return Font();
-      if (StartsWith(key, u"cn")) return TextKind();
-      if (StartsWith(key, u"cc")) return TextCc();
-      if (key == u"ci" && count == 4) return Circle();
-      if (key == u"ci" && count >= 8) return Arc();
+    case 'c':
+      if (StartsWith(key, "cn$")) return Font();
+      if (StartsWith(key, "cn")) return TextKind();
+      if (StartsWith(key, "cc")) return TextCc();
+      if (Is(key, "ci") && count == 4) return Circle();
+      if (Is(key, "ci") && count >= 8) return Arc();
       if (count >= 6) {
         const std::int32_t code = TextKeyCode(key);
         if (code >= 0) return TextOrDimension(code);
       }
       break;
-    case u'z':
-      if (key.size() == 2 && key[1] >= u'1' && key[1] <= u'5') {
-        return AttributeBit(std::int32_t{1} << (key[1] - u'1'));
+    case 'z':
+      if (key.size() == 2 && key[1] >= Unit('1') && key[1] <= Unit('5')) {
+        return AttributeBit(std::int32_t{1} << (key[1] - Unit('1')));
       }
       break;
-    case u'p':
-      if (StartsWith(key, u"pn")) return PointColour();
-      if (key == u"pl") return CurveStart();
-      if (key == u"pt" && count == 3) return Point();
-      if (key == u"pt" && count >= 6) return Mark();
+    case 'p':
+      if (StartsWith(key, "pn")) return PointColour();
+      if (Is(key, "pl")) return CurveStart();
+      if (Is(key, "pt") && count == 3) return Point();
+      if (Is(key, "pt") && count >= 6) return Mark();
       break;
-    case u'm':
-      if (key == u"msg") return DimensionStart();
+    case 'm':
+      if (Is(key, "msg")) return DimensionStart();
       break;
-    case u'#':
-      if (key == u"#") return GroupEnd();
+    case '#':
+      if (Is(key, "#")) return GroupEnd();
       break;
-    case u'B':
-      if (key == u"BL" && count >= 4) return Block();
+    case 'B':
+      if (Is(key, "BL") && count >= 4) return Block();
       break;
-    case u's':
+    case 's':
       if (key.size() == 2 && count >= 5) {
-        if (key[1] == u'l') {
+        if (key[1] == Unit('l')) {
           if (count == 5) return Solid2();
           if (count == 7) return Solid3();
           if (count >= 9) return Solid4();
         } else if (count >= 9) {
-          if (key[1] == u'c') return CircularSolidC(EntKind::SolidC, g_.EntSldC, g_.EntSldCN);
-          if (key[1] == u'e') return CircularSolidC(EntKind::SolidE, g_.EntSldE, g_.EntSldEN);
-          if (key[1] == u'o') return CircularSolidD(EntKind::SolidO, g_.EntSldO, g_.EntSldON);
-          if (key[1] == u'g') return CircularSolidD(EntKind::SolidG, g_.EntSldG, g_.EntSldGN);
+          if (key[1] == Unit('c')) return CircularSolidC(EntKind::SolidC, g_.EntSldC, g_.EntSldCN);
+          if (key[1] == Unit('e')) return CircularSolidC(EntKind::SolidE, g_.EntSldE, g_.EntSldEN);
+          if (key[1] == Unit('o')) return CircularSolidD(EntKind::SolidO, g_.EntSldO, g_.EntSldON);
+          if (key[1] == Unit('g')) return CircularSolidD(EntKind::SolidG, g_.EntSldG, g_.EntSldGN);
         }
       }
       break;
@@ -124,5 +162,8 @@ void TempLineParser::Dispatch() {
     ReportUntaken();
   }
 }
+
+template void TempLineParser::Dispatch(std::u16string_view key);
+template void TempLineParser::Dispatch(std::string_view key);
 
 }  // namespace RirEvade::detail
