@@ -38,6 +38,37 @@ constexpr unsigned DigitValue(Unit c) noexcept {
 // UTF-16 units are read four at a time where four digits follow.
 template <class Unit>
 const Unit* ReadDigits(const Unit* p, const Unit* end, std::uint64_t& mantissa) noexcept {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  if constexpr (sizeof(Unit) == 1) {
+    // Bytes eight at a time, then four, where that many digits follow.
+    while (end - p >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      // Every byte 0x30 to 0x3F, and none beyond 0x39 (adding 6 reaches 0x40).
+      if ((w & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u || ((w + 0x0606060606060606u) & 0x4040404040404040u) != 0) {
+        break;
+      }
+      // The digits, the first in the lowest byte, joined in pairs, fours, eights.
+      w &= 0x0F0F0F0F0F0F0F0Fu;
+      w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFu;
+      w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFu;
+      w = (w * 10000 + (w >> 32)) & 0xFFFFFFFFu;
+      mantissa = mantissa * 100000000 + w;
+      p += 8;
+    }
+    if (end - p >= 4) {
+      std::uint32_t w;
+      std::memcpy(&w, p, 4);
+      if ((w & 0xF0F0F0F0u) == 0x30303030u && ((w + 0x06060606u) & 0x40404040u) == 0) {
+        w &= 0x0F0F0F0Fu;
+        w = (w * 10 + (w >> 8)) & 0x00FF00FFu;
+        w = (w * 100 + (w >> 16)) & 0xFFFFu;
+        mantissa = mantissa * 10000 + w;
+        p += 4;
+      }
+    }
+  }
+#endif
   if constexpr (sizeof(Unit) == 2) {
     while (end - p >= 4) {
       std::uint64_t w;
