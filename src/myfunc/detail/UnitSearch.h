@@ -103,6 +103,23 @@ inline const char* FindPlainBreak(const char* p, const char* end) noexcept {
   return end;
 }
 
+// The first control byte (below 0x20) from p on; end when there is none.
+inline const char* FindControlByte(const char* p, const char* end) noexcept {
+#if defined(__SSE2__)
+  const __m128i last = _mm_set1_epi8(0x1F);
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = Load(p);
+    // v <= 0x1F exactly when the unsigned minimum of v and 0x1F is v.
+    const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, last), v));
+    if (mask != 0) return p + FirstLane(mask);
+  }
+#endif
+  for (; p < end; ++p) {
+    if (static_cast<unsigned char>(*p) < 0x20) return p;
+  }
+  return end;
+}
+
 // The first unit from p on that ends a run of an item's units when lines are
 // split: a control unit, a blank, a double quote or "="; end when there is none.
 inline const char16_t* FindItemBreak(const char16_t* p, const char16_t* end) noexcept {

@@ -162,6 +162,10 @@ class BasicLineItems {
   bool Empty() const { return count_ == 1 && end_[0] == begin_[0]; }
   // True when items past the last were dropped.
   bool Cut() const { return cut_; }
+  // For a plain line whose last item is verbatim text (see SplitPlainItems):
+  // the end of the bytes to decode for it, counted from the line's start;
+  // 0 for any other line.
+  std::size_t TextEnd() const { return textEnd_; }
 
  private:
   template <bool kStopAtLineEnd>
@@ -171,6 +175,7 @@ class BasicLineItems {
   const Unit* base_ = nullptr;
   std::size_t count_ = 0;
   bool cut_ = false;
+  std::size_t textEnd_ = 0;
   std::array<std::size_t, kMaxItems> begin_{};
   std::array<std::size_t, kMaxItems> end_{};
 };
@@ -253,22 +258,36 @@ char16_t* SplitItems(char16_t* line, char16_t* end, LineItems& items) noexcept {
 }
 
 // Splits a line of plain bytes as SplitItems<true> splits its text: the bytes
-// from line up to the first CR or LF (or end) are printable ASCII but for
-// double quotes and "=", with blanks and tabs between the items, so that no
-// byte is dropped or moved and each byte is the unit it decodes to in UTF-8
-// and in the ANSI code pages. Returns the CR or LF that ends the line (or
-// end); nullptr when the line holds any other byte before it, and then the
-// line is to be decoded and split as text.
+// from line up to the first CR or LF (or end) are printable ASCII, with
+// blanks and tabs between the items, so that no byte is dropped or moved and
+// each byte is the unit it decodes to in UTF-8 and in the ANSI code pages.
+// A double quote or "=" may start the last item, which runs verbatim to the
+// line end and may hold any byte but a control byte; its bytes are decoded
+// when it is read as text (TextEnd). Returns the CR or LF that ends the line
+// (or end); nullptr when the line holds any other byte before it, and then
+// the line is to be decoded and split as text.
 inline const char* SplitPlainItems(const char* line, const char* end, PlainLineItems& items) noexcept {
   const char* r = line;      // the next byte to look at
   const char* begin = line;  // the current item's first byte
   std::size_t index = 0;
   items.cut_ = false;
+  items.textEnd_ = 0;
   for (;;) {
     r = MyFunc::detail::FindPlainBreak(r, end);
     if (r == end) break;
     const char c = *r;
     if (c == '\r' || c == '\n') break;
+    if ((c == '"' || c == '=') && r == begin) {
+      // Verbatim to the line end; the quote itself is dropped, "=" is kept.
+      if (c == '"') begin = r + 1;
+      r = MyFunc::detail::FindControlByte(r + 1, end);
+      if (r != end && *r != '\r' && *r != '\n') return nullptr;  // a control byte to drop
+      // The text is decoded with what follows up to the line feed, as the
+      // whole line would be, and cut at the line end.
+      const char* const lf = MyFunc::detail::FindByte(r, end, '\n');
+      items.textEnd_ = static_cast<std::size_t>((lf < end ? lf + 1 : end) - line);
+      break;
+    }
     if (c != ' ' && c != '\t') return nullptr;
     if (r == begin) {
       begin = ++r;  // an empty item starts behind the blank
@@ -305,12 +324,13 @@ class Internals::TempLineParser {
   // Parses the line that starts at line and ends at the first CR or LF before
   // end (or at end), rearranging its units in place; returns where it ended.
   char16_t* ParseLineAt(char16_t* line, char16_t* end);
-  // Parses the line of bytes that starts at line as ParseLineAt parses its
-  // decoded text, when it is plain (see SplitPlainItems): its numbers are
-  // read from the bytes and only the items taken as texts are widened.
-  // Returns the CR or LF that ends it (or end); nullptr, having parsed
-  // nothing, when the line is not plain. Never with a sink.
-  const char* ParsePlainLineAt(const char* line, const char* end);
+  // Parses the line of UTF-8 or ANSI bytes (encoding) that starts at line as
+  // ParseLineAt parses its decoded text, when it is plain (see
+  // SplitPlainItems): its numbers are read from the bytes, and the line is
+  // decoded only when an item is taken as text. Returns the CR or LF that
+  // ends it (or end); nullptr, having parsed nothing, when the line is not
+  // plain. Never with a sink.
+  const char* ParsePlainLineAt(const char* line, const char* end, TextEncoding encoding);
   // Parses one whole line; CR and LF in it are dropped as control units.
   void ParseLine(std::u16string_view line);
   // Tells that count U+FFFD of the next line stand for undecodable bytes.
@@ -436,6 +456,7 @@ class Internals::TempLineParser {
   // A plain line's items, and its units widened when an item is read as text.
   detail::PlainLineItems plainItems_;
   std::u16string widened_;
+  TextEncoding plainEncoding_ = TextEncoding::Utf8;
   bool plain_ = false;    // the current line's items are plainItems_
   bool isWidened_ = false;
 

@@ -53,7 +53,7 @@ class ByteLines {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     while (p < end) {
-      const char* const stop = parser_.ParsePlainLineAt(p, end);
+      const char* const stop = parser_.ParsePlainLineAt(p, end, encoding_);
       if (stop != nullptr) {
         p = stop;
         if (p < end && *p == '\r') ++p;

@@ -1,9 +1,11 @@
 // Splitting a line of the exchange file and dispatching it on its key. The
 // keys are tried in a fixed order, the first that fits decides; keys that
 // share a first letter keep that order among themselves.
+#include <algorithm>
 #include <type_traits>
 
 #include "read/Reader.h"
+#include "detail/Utf.h"
 #include "model/Vocabulary.h"
 
 #include "MyFunc/MyFunc.h"
@@ -38,12 +40,13 @@ char16_t* TempLineParser::ParseLineAt(char16_t* line, char16_t* end) {
   return stop;
 }
 
-const char* TempLineParser::ParsePlainLineAt(const char* line, const char* end) {
+const char* TempLineParser::ParsePlainLineAt(const char* line, const char* end, TextEncoding encoding) {
   const char* stop = detail::SplitPlainItems(line, end, plainItems_);
   if (stop == nullptr) return nullptr;
   if (!plainItems_.Empty()) {
     plain_ = true;
     isWidened_ = false;
+    plainEncoding_ = encoding;
     Dispatch(plainItems_[0]);
     plain_ = false;
   }
@@ -51,14 +54,31 @@ const char* TempLineParser::ParsePlainLineAt(const char* line, const char* end) 
 }
 
 std::u16string_view TempLineParser::WidenedItem(std::size_t k) {
-  if (k >= plainItems_.count()) return std::u16string_view();
+  const std::size_t last = plainItems_.count() - 1;
+  if (k > last) return std::u16string_view();
+  const std::size_t textEnd = plainItems_.TextEnd();
   if (!isWidened_) {
-    // Each byte of a plain line is the unit it decodes to.
+    // Each byte of a plain line is the unit it decodes to, but for a last
+    // item of text, which is decoded and cut at the line end.
     const std::string_view span = plainItems_.Span();
-    widened_.assign(span.begin(), span.end());
+    if (textEnd == 0) {
+      widened_.assign(span.begin(), span.end());
+    } else {
+      const std::size_t text = plainItems_.Offset(last);
+      widened_.assign(span.begin(), span.begin() + static_cast<std::ptrdiff_t>(text));
+      const std::string_view bytes(span.data() + text, textEnd - text);
+      if (plainEncoding_ == TextEncoding::Utf8) {
+        MyFunc::detail::AppendUtf8AsUtf16(bytes, widened_);
+      } else {
+        MyFunc::platform::AppendAnsiAsUtf16(bytes, widened_);
+      }
+      widened_.resize(std::min(widened_.size(), widened_.find_first_of(u"\r\n", text)));
+    }
     isWidened_ = true;
   }
-  return std::u16string_view(widened_).substr(plainItems_.Offset(k), plainItems_[k].size());
+  const std::u16string_view units(widened_);
+  if (k == last && textEnd != 0) return units.substr(plainItems_.Offset(k));
+  return units.substr(plainItems_.Offset(k), plainItems_[k].size());
 }
 
 void TempLineParser::ParseLine(std::u16string_view line) {
