@@ -36,8 +36,14 @@ constexpr unsigned DigitValue(Unit c) noexcept {
 // Reads the decimal digits from p on into mantissa (which wraps beyond 19
 // digits; the caller counts them) and returns the first unit behind them.
 // UTF-16 units are read four at a time where four digits follow.
+#if defined(__GNUC__)
+#define MYFUNC_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define MYFUNC_ALWAYS_INLINE inline
+#endif
+
 template <class Unit>
-const Unit* ReadDigits(const Unit* p, const Unit* end, std::uint64_t& mantissa) noexcept {
+MYFUNC_ALWAYS_INLINE const Unit* ReadDigits(const Unit* p, const Unit* end, std::uint64_t& mantissa) noexcept {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   if constexpr (sizeof(Unit) == 1) {
     // Bytes eight at a time, then four, where that many digits follow.
