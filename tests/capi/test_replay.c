@@ -4,6 +4,7 @@
 #define _GNU_SOURCE /* RTLD_NOLOAD, setenv */
 #include <dlfcn.h>
 #include <stdlib.h>
+#include <time.h>
 #endif
 
 #include "check.h"
@@ -110,12 +111,20 @@ static int x11_loaded(void) {
   return lib != NULL;
 }
 
+static double now_ms(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (double)t.tv_sec * 1000.0 + (double)t.tv_nsec / 1e6;
+}
+
 /* The keyboard is asked at most every few milliseconds of a replay, the first
  * time a few milliseconds after it began: a short replay asks nothing, so it
  * loads no X library even with a display named. */
 static void short_replay_asks_no_keyboard(void) {
+  const double first_question_ms = 4.0; /* the library's interval */
   rirevade_exchange* ex;
   void* present;
+  double start, took;
   int i;
   if (x11_loaded()) {
     printf("  skipped: the X library is loaded already\n");
@@ -134,9 +143,17 @@ static void short_replay_asks_no_keyboard(void) {
   setenv("DISPLAY", ":98", 1); /* nobody answers there */
   CHECK_OK(rirevade_new(&ex));
   for (i = 0; i < 250; ++i) CHECK_OK(rirevade_a_line(ex, 0, 0, i, 1)); /* past the hundredth entity */
+  start = now_ms();
   CHECK_OK(rirevade_s_init(ex));
   CHECK_OK(rirevade_s_ent_all(ex, -1, -1, -1, -1, -1, -1, -1, 0));
-  CHECK(!x11_loaded());
+  took = now_ms() - start;
+  /* A busy machine may hold the process back past the first question: then
+   * asking was right, and the test tells nothing. */
+  if (took < first_question_ms) {
+    CHECK(!x11_loaded());
+  } else {
+    printf("  skipped: the replay took %.1f ms, past the first question\n", took);
+  }
   unsetenv("DISPLAY");
   rirevade_close(ex);
 }
