@@ -133,6 +133,9 @@ class TextPieces {
   std::size_t size_ = 0;
 };
 
+// Appends the text of UTF-8 or ANSI bytes (encoding) to out.
+void AppendBytesAsText(std::string_view bytes, TextEncoding encoding, std::u16string& out);
+
 // ---- splitting a line into items ----
 
 // The items of one line: views into the line's own units (an item from which

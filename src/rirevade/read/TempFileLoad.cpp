@@ -7,7 +7,6 @@
 #include "MyFunc/MyFunc.h"
 #include "RirEvade/RirEvade.h"
 #include "audit/Audit.h"
-#include "detail/Utf.h"
 
 namespace RirEvade::detail {
 namespace {
@@ -63,30 +62,19 @@ class ByteLines {
       // A line feed is never part of another character.
       const char* const lf = MyFunc::detail::FindByte(p, end, '\n');
       const char* const next = lf < end ? lf + 1 : end;
-      Decode(std::string_view(p, static_cast<std::size_t>(next - p)));
-      ParseText(parser_, &text_[0], &text_[0] + size_, nullptr);
+      text_.clear();
+      AppendBytesAsText(std::string_view(p, static_cast<std::size_t>(next - p)), encoding_, text_);
+      ParseText(parser_, &text_[0], &text_[0] + text_.size(), nullptr);
       p = next;
     }
   }
 
  private:
-  void Decode(std::string_view line) {
-    if (encoding_ == TextEncoding::Utf8) {
-      if (text_.size() < line.size()) text_.resize(line.size());
-      size_ = MyFunc::detail::DecodeUtf8(line.data(), line.size(), &text_[0]);
-    } else {
-      text_.clear();
-      MyFunc::platform::AppendAnsiAsUtf16(line, text_);
-      size_ = text_.size();
-    }
-  }
-
   TempLineParser& parser_;
   TextEncoding encoding_;
   bool plain_;
   TextPieces pieces_;
   std::u16string text_;  // a decoded line
-  std::size_t size_ = 0;
 };
 
 // The bytes of a run: the file's size and a byte more (so that one read sees

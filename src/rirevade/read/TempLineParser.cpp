@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "read/Reader.h"
-#include "detail/Utf.h"
 #include "model/Vocabulary.h"
 
 #include "MyFunc/MyFunc.h"
@@ -67,11 +66,7 @@ std::u16string_view TempLineParser::WidenedItem(std::size_t k) {
       const std::size_t text = plainItems_.Offset(last);
       widened_.assign(span.begin(), span.begin() + static_cast<std::ptrdiff_t>(text));
       const std::string_view bytes(span.data() + text, textEnd - text);
-      if (plainEncoding_ == TextEncoding::Utf8) {
-        MyFunc::detail::AppendUtf8AsUtf16(bytes, widened_);
-      } else {
-        MyFunc::platform::AppendAnsiAsUtf16(bytes, widened_);
-      }
+      AppendBytesAsText(bytes, plainEncoding_, widened_);
       widened_.resize(std::min(widened_.size(), widened_.find_first_of(u"\r\n", text)));
     }
     isWidened_ = true;

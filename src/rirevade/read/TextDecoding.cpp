@@ -22,6 +22,14 @@ std::size_t PieceLength(std::string_view rest, std::size_t chunkBytes) noexcept 
 
 }  // namespace
 
+void AppendBytesAsText(std::string_view bytes, TextEncoding encoding, std::u16string& out) {
+  if (encoding == TextEncoding::Utf8) {
+    MyFunc::detail::AppendUtf8AsUtf16(bytes, out);
+  } else {
+    MyFunc::platform::AppendAnsiAsUtf16(bytes, out);
+  }
+}
+
 TextPieces::TextPieces(std::string_view body, TextEncoding encoding, std::size_t chunkBytes)
     : encoding_(encoding), chunkBytes_(std::max<std::size_t>(chunkBytes, 1)) {
   Continue(body);
